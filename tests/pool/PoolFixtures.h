@@ -1,0 +1,52 @@
+#pragma once
+// Small pools for the round-order tests.
+#include <random>
+#include <string>
+#include <vector>
+
+#include "pool/Utildec.h"
+
+namespace ked::test {
+
+// Teams numbered 1..n in this order, with these entity codes; the last one is
+// the ghost when `withGhost`.
+inline Pool PoolWithEntities(const std::vector<int>& entities, bool withGhost = false) {
+  Pool pool;
+  pool.title = "Essai";
+  for (int e : entities) {
+    t_equipe team;
+    team.num = static_cast<uint8_t>(++pool.count);
+    team.entite = e;
+    team.nom1 = "Equipe" + std::to_string(pool.count);
+    pool.teams[pool.count] = team;
+  }
+  if (withGhost) {
+    t_equipe& ghost = pool.teams[pool.count];
+    ghost = t_equipe{ghost.num, 0, 0, 0, 0, "", kGhostName, ""};
+    pool.ghost = pool.count;
+  }
+  return pool;
+}
+
+// A pool of n teams with entity codes drawn from a few close groups, so that
+// priorities tie often; the last team is the ghost when asked.
+inline Pool RandomPool(std::mt19937& random, int n, bool withGhost) {
+  std::uniform_int_distribution<int> group(0, 3), member(0, 2);
+  std::vector<int> entities;
+  for (int i = 0; i < n; ++i) entities.push_back(100 * (group(random) + 1) + member(random));
+  return PoolWithEntities(entities, withGhost);
+}
+
+// "v h (p)" for each table of a round, as the examples are written.
+inline std::string RoundText(const RoundTable& table, int round, int tables) {
+  std::string text;
+  for (int t = 1; t <= tables; ++t) {
+    const MatchCell& c = table.at(round, t);
+    if (t > 1) text += ", ";
+    text += std::to_string(c.visitor) + " v " + std::to_string(c.home) + " (" +
+            std::to_string(c.priority) + ")";
+  }
+  return text;
+}
+
+}  // namespace ked::test
