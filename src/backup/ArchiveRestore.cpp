@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "backup/DosDate.h"
-#include "backup/NoCaseFile.h"
+#include "platform/NoCaseFile.h"
 #include "platform/Cp1252.h"
 #include "platform/FileIO.h"
 

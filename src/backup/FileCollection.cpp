@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "backup/NoCaseFile.h"
+#include "platform/NoCaseFile.h"
 #include "platform/Cp1252.h"
 
 namespace ked::backup {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "backup/BackupFile.h"
-#include "backup/NoCaseFile.h"
 #include "platform/FileIO.h"
 #include "platform/Messages.h"
+#include "platform/NoCaseFile.h"
 
 namespace ked {
 namespace {
@@ -36,7 +36,7 @@ const std::vector<std::string> kTemplateFiles = {
     "DocumentComptable.xls", "commis.doc"};
 
 bool OwnerFileExists(const std::string& folder, const std::string& name) {
-  const auto found = backup::FindNameNoCase(folder, name);
+  const auto found = FindNameNoCase(folder, name);
   return found && FileExists(folder + *found);
 }
 
@@ -74,7 +74,7 @@ std::string SaveConfirmation() {
 
 void OpenDocument(Platform& platform, const std::string& programFolder,
                   const std::string& fileName, bool presenceTest) {
-  const std::string path = programFolder + fileName;
+  const std::string path = PathNoCase(programFolder, fileName);
   if (presenceTest && !FileExists(path)) {
     platform.ShowMessage(MissingFileMessage(path));
     return;
@@ -99,7 +99,7 @@ void ExportTemplate(Platform& platform, const std::string& programFolder,
   if (!CheckTemplatesNotInUse(platform, programFolder)) return;
   backup::TBackupFile archive(platform);
   const bool restored =
-      archive.RestoreArchive(programFolder + kTemplateArchiveName, programFolder);
+      archive.RestoreArchive(PathNoCase(programFolder, kTemplateArchiveName), programFolder);
   if (backup::EndsCommand(archive.LastError())) {
     platform.MessageBox(MessageKind::Error, backup::BackupErrorText(archive.LastError()), BtnOk);
     return;
@@ -109,8 +109,7 @@ void ExportTemplate(Platform& platform, const std::string& programFolder,
     return;
   }
   // The restored copy may bear the archive's lower-case name.
-  const auto found = backup::FindNameNoCase(programFolder, fileName);
-  const std::string path = programFolder + found.value_or(fileName);
+  const std::string path = PathNoCase(programFolder, fileName);
   platform.MessageBox(MessageKind::Warning, ExportedMessage(path), BtnOk);
   platform.ShellOpen(path);
 }
@@ -124,7 +123,7 @@ bool SaveTemplates(Platform& platform, const std::string& programFolder) {
   backup::TBackupFile archive(platform);
   archive.BackupTitle = kTemplateArchiveName;
   archive.Compression = backup::CompressionLevel::clMax;
-  if (archive.BackupFiles(files, programFolder + kTemplateArchiveName)) return true;
+  if (archive.BackupFiles(files, PathNoCase(programFolder, kTemplateArchiveName))) return true;
   platform.ShowMessage("L'enregistrement n'a pas eu lieu");
   return false;
 }

@@ -256,5 +256,29 @@ TEST_F(DocumentLibrary, DocumentsOpenWithOrWithoutPresenceTest) {
             "le fichier -> " + folder + "code.pdf <- est manquant");
 }
 
+// Documents copied from a Windows installation keep the case they had there.
+TEST_F(DocumentLibrary, DocumentsAreFoundWithoutRegardToCase) {
+  struct Case {
+    const char* onDisk;
+    const char* asked;
+  };
+  for (const Case c : {Case{"Code.PDF", "code.pdf"}, Case{"rnc.pdf", "RNC.pdf"},
+                       Case{"INFO_JOUEURS_CIGARETTES_TÉLÉPHONES.PDF",
+                            "Info_joueurs_cigarettes_téléphones.pdf"}}) {
+    platform.Clear();
+    ASSERT_TRUE(WriteFileBytes(folder + c.onDisk, "%PDF-1.4\n"));
+    OpenDocument(platform, folder, c.asked, true);
+    EXPECT_EQ(Opened(), std::vector<std::string>{folder + c.onDisk}) << c.asked;
+    EXPECT_EQ(platform.Count("ShowMessage"), 0u) << c.asked;
+  }
+  // The archive too: an "UTIL_KED.BCK" is the template archive.
+  Save();
+  fs::rename(folder + "Util_Ked.bck", folder + "UTIL_KED.BCK");
+  fs::remove(folder + "commis.doc");
+  ExportTemplate(platform, folder, "commis.doc");
+  EXPECT_EQ(Bytes("commis.doc"), FormBytes("commis.doc"));
+  EXPECT_EQ(Opened(), std::vector<std::string>{folder + "commis.doc"});
+}
+
 }  // namespace
 }  // namespace ked

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/LocaleFormat.h"
+#include "platform/NoCaseFile.h"
 #include "platform/Platform.h"
 
 namespace ked {
@@ -16,7 +17,8 @@ struct AppContext {
   // The update check's HTTP probe; the real one when empty (tests set their own).
   std::function<bool(const std::string& address)> pageExists;
 
-  std::string ProgramFile(const std::string& name) const { return programFolder + name; }
+  // A file of the program's folder, its name compared without regard to case.
+  std::string ProgramFile(const std::string& name) const { return PathNoCase(programFolder, name); }
 };
 
 }  // namespace ked

@@ -1,4 +1,4 @@
-#include "backup/NoCaseFile.h"
+#include "platform/NoCaseFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,7 +7,7 @@
 
 #include "platform/Cp1252.h"
 
-namespace ked::backup {
+namespace ked {
 namespace {
 // Only names that Windows-1252 spells exactly are compared without case, so
 // that two names that both fall back to '?' are never taken for one another.
@@ -40,4 +40,8 @@ std::optional<std::string> FindNameNoCase(const std::string& folder, const std::
   return *std::min_element(matches.begin(), matches.end());
 }
 
-}  // namespace ked::backup
+std::string PathNoCase(const std::string& folder, const std::string& name) {
+  return folder + FindNameNoCase(folder, name).value_or(name);
+}
+
+}  // namespace ked
