@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "balancing/BalancingMemory.h"
@@ -21,6 +20,7 @@
 #include "movements/SeedingGrid.h"
 #include "platform/RuntimeConvert.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowActivation.h"
 
 namespace ked {
 
@@ -70,6 +70,10 @@ TFUtil_Equilibre::TFUtil_Equilibre(AppContext& context, QWidget* parent)
   study_.at(6).S = 1;
   study_.at(5).SS = 1;
   FormActivate();
+  // Back from its own boxes and dialogs, or during a search, the study stays.
+  WatchActivation(this, [this] {
+    if (!searching_) FormActivate();
+  });
 }
 
 void TFUtil_Equilibre::BuildControls() {
@@ -206,27 +210,6 @@ void TFUtil_Equilibre::BuildControls() {
   connect(BitBtn1, &QPushButton::clicked, this, &TFUtil_Equilibre::BitBtn1Click);
 }
 
-template <typename Call>
-auto TFUtil_Equilibre::OwnDialog(Call call) {
-  ownDialog_ = true;
-  auto result = call();
-  // The focus comes back once the box has gone, after the call returns: that
-  // activation is ours. Should none come (the window was not active), the
-  // flag lapses on its own.
-  QTimer::singleShot(1000, this, [this] { ownDialog_ = false; });
-  return result;
-}
-
-bool TFUtil_Equilibre::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) {
-    if (ownDialog_)
-      ownDialog_ = false;
-    else if (!searching_)
-      FormActivate();
-  }
-  return KedWindow::event(event);
-}
-
 void TFUtil_Equilibre::FormActivate() {
   updating_ = true;
   UpDownNbre->setValue(10);
@@ -288,9 +271,7 @@ void TFUtil_Equilibre::AffichageClick() { Display(); }
 void TFUtil_Equilibre::ManuelClick() {
   const auto ranks = ParseInitialOrder(ked::S(Edit1->text()), study_.tableCount);
   if (!ranks) {
-    OwnDialog([&] {
-      return ctx_.platform.MessageBox(MessageKind::Error, kInvalidOrderMessage, BtnYes);
-    });
+    ctx_.platform.MessageBox(MessageKind::Error, kInvalidOrderMessage, BtnYes);
     return;
   }
   study_.SetRanks(*ranks);
@@ -322,34 +303,26 @@ void TFUtil_Equilibre::OptimisationClick() {
   const std::string memoryPath = ctx_.ProgramFile(kBalancingMemoryFileName);
   auto lines = OpenMemory(memoryPath);
   if (!lines) {
-    OwnDialog([&] {
-      return ctx_.platform.MessageBox(MessageKind::Error, CannotOpenFileMessage(memoryPath), BtnOk);
-    });
+    ctx_.platform.MessageBox(MessageKind::Error, CannotOpenFileMessage(memoryPath), BtnOk);
     return;
   }
   const size_t found = FindStudy(*lines, StudyKey(study_));
   const bool useMemory =
-      found != 0 && OwnDialog([&] {
-        return ctx_.platform.MessageBox(MessageKind::Confirmation, kKnownStudyQuestion,
-                                        BtnYes | BtnNo);
-      }) == BtnYes;
+      found != 0 && ctx_.platform.MessageBox(MessageKind::Confirmation, kKnownStudyQuestion,
+                                             BtnYes | BtnNo) == BtnYes;
   if (useMemory) {
     Edit1->setText(Q(MemorisedOrder((*lines)[found - 1])));
     ManuelClick();
     CalculClick();
   } else if (!RunSearch()) {
     // Given up: nothing is stored and the computer stays on to show why.
-    OwnDialog([&] {
-      return ctx_.platform.MessageBox(MessageKind::Warning, kSearchOutOfReachMessage, BtnOk);
-    });
+    ctx_.platform.MessageBox(MessageKind::Warning, kSearchOutOfReachMessage, BtnOk);
     ArretPC->hide();
     return;
   }
   StoreStudy(*lines, found, study_);
   if (!WriteMemory(memoryPath, *lines))
-    OwnDialog([&] {
-      return ctx_.platform.MessageBox(MessageKind::Error, CannotOpenFileMessage(memoryPath), BtnOk);
-    });
+    ctx_.platform.MessageBox(MessageKind::Error, CannotOpenFileMessage(memoryPath), BtnOk);
   if (ArretPC->isChecked()) PowerOffComputer(ctx_.platform);
   ArretPC->hide();
 }
@@ -454,13 +427,10 @@ void TFUtil_Equilibre::ModificationClick() {
   sections.incomplete = RadGp_F_Incompletes->isChecked();
   const auto lines = BalancingSeedingLines(ked::S(Edit2->text()), sections);
   if (const auto* message = std::get_if<std::string>(&lines)) {
-    OwnDialog([&] { return ctx_.platform.MessageBox(MessageKind::Warning, *message, BtnOk); });
+    ctx_.platform.MessageBox(MessageKind::Warning, *message, BtnOk);
     return;
   }
-  OwnDialog([&] {
-    return SaveSeedingFile(ctx_.platform, std::get<std::vector<std::string>>(lines),
-                           ctx_.programFolder);
-  });
+  SaveSeedingFile(ctx_.platform, std::get<std::vector<std::string>>(lines), ctx_.programFolder);
 }
 
 void TFUtil_Equilibre::AideClick() { ctx_.platform.ShellOpen(ctx_.ProgramFile("Equilibrage.pdf")); }

@@ -45,9 +45,6 @@ class TFUtil_Equilibre : public KedWindow {
   uint64_t searchStepBudget = kSearchStepBudget;
   bool Searching() const { return searching_; }
 
- protected:
-  bool event(QEvent* event) override;
-
  private:
   void BuildControls();
   void Display();
@@ -57,9 +54,6 @@ class TFUtil_Equilibre : public KedWindow {
   void ShowSessionRows();
   bool RunSearch();  // false when given up
   void frReport1GetValue(const std::string& name, ReportValue& value);
-  // Our own boxes and dialogs give the focus back without resetting the study.
-  template <typename Call>
-  auto OwnDialog(Call call);
 
   QSpinBox* UpDownNbre;
   QLineEdit* EditNbre;
@@ -98,7 +92,6 @@ class TFUtil_Equilibre : public KedWindow {
   TfrReport frReport1;
   BalancingStudy study_;
   bool searching_ = false;
-  bool ownDialog_ = false;
   bool updating_ = false;  // controls set from code call no handler
   int progressShift_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "platform/FileIO.h"
 #include "platform/Messages.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowActivation.h"
 #include "pool/PoolIni.h"
 #include "pool/PoolView.h"
 #include "pool/PoulOpt.h"
@@ -130,11 +131,7 @@ TPoulFPrg::TPoulFPrg(AppContext& context, QWidget* parent) : KedWindow(context, 
     frReport1GetValue(name, value);
   };
   frReport1.OnManualBuild = [this](ReportBuildPage& page) { frReport1ManualBuild(page); };
-}
-
-bool TPoulFPrg::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
-  return KedWindow::event(event);
+  WatchActivation(this, [this] { FormActivate(); });
 }
 
 void TPoulFPrg::closeEvent(QCloseEvent* event) {
@@ -162,7 +159,10 @@ void TPoulFPrg::Importer1Click() {
   if (!path) {
     ShowRejected();
   } else {
-    importDirectory_ = DirectoryOf(*path);  // remembered whatever the outcome
+    // Remembered whatever the outcome, and kept at once: the next activation
+    // (after printing, say) reads the file back.
+    importDirectory_ = DirectoryOf(*path);
+    WriteImportDirectory(ctx_.programFolder, importDirectory_);
     const TeamListImport read = ImportTeamList(*path);
     switch (read.failure) {
       case ImportFailure::None:

@@ -36,7 +36,6 @@ class TPoulFPrg : public KedWindow {
   bool PoolLoaded() const { return poolLoaded_; }
 
  protected:
-  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

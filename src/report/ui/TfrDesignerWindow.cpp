@@ -10,14 +10,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "platform/FileIO.h"
+#include "platform/NoCaseFile.h"
 #include "platform/Platform.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowActivation.h"
 #include "report/ui/TemplateCanvas.h"
 
 namespace ked {
@@ -77,6 +79,10 @@ TfrDesignerWindow::TfrDesignerWindow(const std::string& templatePath, Platform& 
     : QDialog(parent), path_(templatePath), platform_(platform) {
   setObjectName("TfrDesignerWindow");
   setModal(true);
+  MarkAsProgramWindow(this);
+  // F1 opens the preview's and designer's own help, as their help button does.
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  connect(help, &QShortcut::activated, this, &TfrDesignerWindow::BtHelpClick);
   TemplateParseError error;
   auto model = LoadTemplateFile(templatePath, error);
   if (!model) {
@@ -331,7 +337,7 @@ bool TfrDesignerWindow::Save() {
 void TfrDesignerWindow::BtSaveClick() { Save(); }
 
 void TfrDesignerWindow::BtHelpClick() {
-  platform_.ShowHelp(JoinPath(S(QCoreApplication::applicationDirPath()), kDesignerHelpFile),
+  platform_.ShowHelp(PathNoCase(S(QCoreApplication::applicationDirPath()) + "/", kDesignerHelpFile),
                      kDesignerHelpNumber);
 }
 

@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
-#include "platform/FileIO.h"
+#include "platform/NoCaseFile.h"
 #include "platform/Platform.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowActivation.h"
 #include "report/ReportFile.h"
 #include "report/ReportSearch.h"
 #include "report/ui/ReportPagesView.h"
@@ -49,6 +51,10 @@ TfrPreviewWindow::TfrPreviewWindow(const ReportDocument& document, Platform& pla
     : QDialog(parent), document_(document), platform_(platform) {
   setObjectName("TfrPreviewWindow");
   setModal(true);
+  MarkAsProgramWindow(this);
+  // F1 opens the preview's and designer's own help, as their help button does.
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  connect(help, &QShortcut::activated, this, &TfrPreviewWindow::BtHelpClick);
   auto* layout = new QVBoxLayout(this);
 
   auto* buttons = new QWidget(this);
@@ -231,7 +237,7 @@ void TfrPreviewWindow::BtFindClick() {
 }
 
 void TfrPreviewWindow::BtHelpClick() {
-  platform_.ShowHelp(JoinPath(S(QCoreApplication::applicationDirPath()), kPreviewHelpFile),
+  platform_.ShowHelp(PathNoCase(S(QCoreApplication::applicationDirPath()) + "/", kPreviewHelpFile),
                      kPreviewHelpNumber);
 }
 

@@ -14,7 +14,7 @@ namespace ked {
 
 AppWindows::AppWindows(AppContext& context)
     : main(std::make_unique<TUtilf>(context)),
-      config(std::make_unique<TUtilFMod>(context)),
+      config(std::make_unique<TUtilFMod>(context, main->config())),
       gana(std::make_unique<TUtilGhaF>(context)),
       pool(std::make_unique<TPoulFPrg>(context)),
       balancing(std::make_unique<TFUtil_Equilibre>(context)),

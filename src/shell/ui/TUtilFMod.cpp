@@ -1,6 +1,5 @@
 #include "shell/ui/TUtilFMod.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +9,7 @@
 
 #include "platform/Messages.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowActivation.h"
 #include "shell/DocumentLibrary.h"
 
 namespace ked {
@@ -29,11 +29,10 @@ QGroupBox* NewPanel(QWidget* parent, const char* name, const QString& title) {
 }
 }  // namespace
 
-TUtilFMod::TUtilFMod(AppContext& context, QWidget* parent)
-    : KedWindow(context, "TUtilFMod", parent) {
+TUtilFMod::TUtilFMod(AppContext& context, CommitteeConfig& committee, QWidget* parent)
+    : KedWindow(context, "TUtilFMod", parent), config_(committee) {
   setWindowTitle(kCaption);
   // The contacts are those read at start; activations do not read them again.
-  config_ = ReadCommitteeConfig(ctx_.ProgramFile(kConfigFileName), ctx_.locale);
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(BuildNamesPanel(), 0, 0);
@@ -54,6 +53,8 @@ TUtilFMod::TUtilFMod(AppContext& context, QWidget* parent)
   BtEnregistrer_ = NewButton("BtEnregistrer", kSaveCaption, &TUtilFMod::BtEnregistrerClick);
   BtEnregistrer_->setEnabled(false);
   grid->addWidget(BtEnregistrer_, 3, 1);
+  // Back from its own boxes and from the designer, the window locks again too.
+  WatchActivation(this, [this] { FormActivate(); }, OwnDialogs::Activation);
 }
 
 QLineEdit* TUtilFMod::NewField(const QString& name) {
@@ -199,11 +200,6 @@ QWidget* TUtilFMod::BuildTemplatesPanel() {
   BtEnregistre_ = NewButton("BtEnregistre", "Enregistrer", &TUtilFMod::BtEnregistreClick);
   box->addWidget(BtEnregistre_);
   return panel;
-}
-
-bool TUtilFMod::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) FormActivate();
-  return KedWindow::event(e);
 }
 
 void TUtilFMod::FormActivate() {

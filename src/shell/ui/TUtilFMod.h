@@ -18,7 +18,8 @@ namespace ked {
 class TUtilFMod : public KedWindow {
   Q_OBJECT
  public:
-  explicit TUtilFMod(AppContext& context, QWidget* parent = nullptr);
+  // `committee` is the program's record, read at start; the window keeps it.
+  TUtilFMod(AppContext& context, CommitteeConfig& committee, QWidget* parent = nullptr);
 
   // Every time the window becomes the active one: reload and lock.
   void FormActivate();
@@ -33,9 +34,6 @@ class TUtilFMod : public KedWindow {
   void BtEnregistreClick();
   void BtEnregistrerClick();
 
- protected:
-  bool event(QEvent* event) override;
-
  private:
   QWidget* BuildNamesPanel();
   QWidget* BuildParametersPanel();
@@ -49,7 +47,7 @@ class TUtilFMod : public KedWindow {
   void ShowConfiguration();
   void DesignForm(const std::string& button);
 
-  CommitteeConfig config_;
+  CommitteeConfig& config_;
   TfrReport report_;
   QLineEdit* EditPasseword_ = nullptr;
   std::array<QLineEdit*, kConfigNumberCount> numbers_{};  // in the order of the save

@@ -26,6 +26,9 @@ class TUtilf : public QMainWindow {
 
   // Set once the program has been asked to end (download chosen, "Quitter").
   bool terminateRequested() const { return terminateRequested_; }
+  // The program's one committee record: the configuration window shows and
+  // saves it, the assistance boxes read it.
+  CommitteeConfig& config() { return config_; }
   const CommitteeConfig& config() const { return config_; }
   QMenu* popupMenu(int popup) const { return popups_.at(popup); }
   QAction* updateSwitchAction() const { return updateSwitch_; }

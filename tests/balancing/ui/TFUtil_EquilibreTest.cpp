@@ -16,6 +16,7 @@
 #include "report/ReportDocument.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "support/ui/WindowActivationSupport.h"
 
 namespace ked {
 namespace {
@@ -159,16 +160,15 @@ TEST_F(EquilibreWindowTest, ManualOrderTakesAValidLineAndRefusesAnother) {
 }
 
 TEST_F(EquilibreWindowTest, ActivationResetsExceptDuringTheSearch) {
+  test::Activate(window);
   Find<QSpinBox>("UpDownNbre")->stepUp();
-  QEvent activate(QEvent::WindowActivate);
-  QApplication::sendEvent(&window, &activate);
+  test::VisitAnotherWindow(window);
   EXPECT_EQ(window.Study().tableCount, 10);
 
   StepSessions(1);
   int resetsSeen = 0;
   fake.duringSearch = [&] {
-    QEvent again(QEvent::WindowActivate);
-    QApplication::sendEvent(&window, &again);
+    test::VisitAnotherWindow(window);
     if (window.Study().sessionCount != 2) ++resetsSeen;
   };
   Click("Optimisation");
@@ -176,17 +176,17 @@ TEST_F(EquilibreWindowTest, ActivationResetsExceptDuringTheSearch) {
   EXPECT_EQ(window.Study().sessionCount, 2);
 }
 
-TEST_F(EquilibreWindowTest, FocusBackFromItsOwnBoxDoesNotReset) {
+TEST_F(EquilibreWindowTest, ReturnFromAnotherApplicationKeepsTheStudy) {
+  test::Activate(window);
   Find<QSpinBox>("UpDownNbre")->stepUp();
-  Find<QLineEdit>("Edit1")->setText("1-2-");
-  Click("Manuel");
-  ASSERT_EQ(fake.Count("MessageBox"), 1u);
-  QEvent back(QEvent::WindowActivate);
-  QApplication::sendEvent(&window, &back);
+  Click("Calcul");
+  test::ReturnFromAnotherApplication(window);
+  test::ReturnFromAnotherApplication(window);
   EXPECT_EQ(window.Study().tableCount, 11);
-  QEvent later(QEvent::WindowActivate);
-  QApplication::sendEvent(&window, &later);
+  EXPECT_TRUE(Shown("Edit2"));
+  test::VisitAnotherWindow(window);
   EXPECT_EQ(window.Study().tableCount, 10);
+  EXPECT_FALSE(Shown("Edit2"));
 }
 
 TEST_F(EquilibreWindowTest, SearchFindsTheBestSeatingAndStoresIt) {

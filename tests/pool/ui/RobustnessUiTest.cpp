@@ -15,6 +15,7 @@
 #include "support/BadBytes.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "support/ui/WindowActivationSupport.h"
 
 namespace ked {
 namespace {
@@ -26,8 +27,7 @@ class PoolWindowRobustness : public ::testing::Test {
   PoolWindowRobustness() {
     std::filesystem::copy_file(std::string(KED_SOURCE_DIR) + "/install/Poules.frf",
                                folder.File("Poules.frf"));
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(&window, &activate);
+    test::VisitAnotherWindow(window);
   }
   void Import(const std::string& path) {
     fake.fileAnswers.push_back(path);

@@ -21,6 +21,7 @@
 #include "report/ReportDocument.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "support/ui/WindowActivationSupport.h"
 
 namespace ked {
 namespace {
@@ -54,10 +55,8 @@ class PoolWindow : public ::testing::Test {
     fake.fileAnswers.push_back(path);
     QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
   }
-  void Activate() {
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(&window, &activate);
-  }
+  // The window becomes active, from another window of the program.
+  void Activate() { test::VisitAnotherWindow(window); }
   template <class T>
   T* Find(const char* name) {
     T* found = window.findChild<T*>(name);
@@ -287,17 +286,24 @@ TEST_F(PoolWindow, RuntimeErrorsLeaveTheWindowAsItWas) {
   EXPECT_EQ(fake.CallsOf("MessageBox")[0].text, "Impossible d'ouvrir le fichier " + lists.File("absent.txt"));
 }
 
-TEST_F(PoolWindow, TheFolderReachesPoulesIniWhenTheWindowCloses) {
+TEST_F(PoolWindow, AnImportKeepsItsFolderInPoulesIni) {
+  const auto remembered = [this] {
+    return GetPrivateProfileString("Repertoire", "Lecture", "?", folder.File("poules.ini"));
+  };
   Activate();
-  Import(Write("rejet.txt", "rien"));  // rejected, yet its folder is remembered
-  EXPECT_EQ(GetPrivateProfileString("Repertoire", "Lecture", "?", folder.File("poules.ini")), "?");
-  window.show();
+  Import(Write("rejet.txt", "rien"));  // rejected, yet its folder is remembered at once
+  EXPECT_EQ(remembered(), lists.Folder());
+
+  // Printing, then closing the preview, activates the window again: the folder
+  // read back is the one just remembered, and closing keeps it.
+  Import(Write("six.txt", TeamList(6)));
+  QTest::mouseClick(Find<QPushButton>("Edition"), Qt::LeftButton);
+  Activate();
   QTest::mouseClick(Find<QPushButton>("BitBtn1"), Qt::LeftButton);
   EXPECT_TRUE(window.isHidden());
-  EXPECT_EQ(GetPrivateProfileString("Repertoire", "Lecture", "?", folder.File("poules.ini")), lists.Folder());
+  EXPECT_EQ(remembered(), lists.Folder());
 
-  // Activation reads the file back, over what an import remembered meanwhile.
-  Import(std::string("/ailleurs/liste.txt"));
+  // A folder typed into the file by hand is what the next activation offers.
   ASSERT_TRUE(WritePrivateProfileString("Repertoire", "Lecture", "/srv/", folder.File("poules.ini")));
   Activate();
   QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);

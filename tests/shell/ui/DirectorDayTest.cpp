@@ -42,6 +42,7 @@
 #include "shell/ui/TUtilf.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "support/ui/WindowActivationSupport.h"
 
 namespace ked {
 namespace {
@@ -81,10 +82,7 @@ class DirectorDay : public ::testing::Test {
     if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
     return w ? w->property("text").toString() : QString();
   }
-  void Activate(QWidget& window) {
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&window, &activate);
-  }
+  void Activate(QWidget& window) { test::VisitAnotherWindow(window); }
   void Type(QWidget& window, const char* spin, int value) {
     QSpinBox* field = In<QSpinBox>(window, spin);
     field->setFocus();

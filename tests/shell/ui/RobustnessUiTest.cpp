@@ -13,6 +13,7 @@
 #include "platform/IniFile.h"
 #include "shell/ui/TUtilFMod.h"
 #include "support/BadBytes.h"
+#include "support/ui/WindowActivationSupport.h"
 
 namespace ked {
 namespace {
@@ -36,8 +37,7 @@ TEST_F(StartOnDamagedFiles, ADamagedConfigurationStartsWithTheDefaultsAndIsNotLo
     EXPECT_TRUE(Main().windowTitle().contains("pour le comité ")) << Main().windowTitle().toStdString();
     EXPECT_FALSE(Main().terminateRequested());
     // The configuration window shows it, locked, and leaves the file alone.
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(windows->config.get(), &activate);
+    test::VisitAnotherWindow(*windows->config);
     EXPECT_FALSE(windows->config->findChild<QPushButton*>("BtEnregistrer")->isEnabled());
     const std::string before = ReadFileBytes(ini).value_or("<lost>");
     EXPECT_GE(before.size(), c.bytes.size());  // at most a line added at start

@@ -11,6 +11,7 @@
 #include "platform/FileIO.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "support/ui/WindowActivationSupport.h"
 
 namespace ked {
 namespace {
@@ -35,7 +36,8 @@ class TUtilFModTest : public ::testing::Test {
  protected:
   TUtilFModTest() {
     EXPECT_TRUE(WriteFileBytes(Ini(), kIni));
-    window = std::make_unique<TUtilFMod>(ctx);
+    committee = ReadCommitteeConfig(Ini(), ctx.locale);
+    window = std::make_unique<TUtilFMod>(ctx, committee);
   }
 
   std::string Ini() const { return dir.File("Util_Ked.ini"); }
@@ -79,6 +81,7 @@ class TUtilFModTest : public ::testing::Test {
   test::TempDir dir;
   test::FakePlatform platform;
   AppContext ctx{platform, dir.Folder(), LocaleFormat::French(), {}};
+  CommitteeConfig committee;  // the program's record, read at start
   std::unique_ptr<TUtilFMod> window;
 };
 
@@ -184,6 +187,18 @@ TEST_F(TUtilFModTest, SwitchingAwayAndBackLocksAgainAndReloadsTheFile) {
   EXPECT_EQ(Control("EdFrA1")->text(), "101,25");
 }
 
+TEST_F(TUtilFModTest, ReturnFromAnotherApplicationKeepsTheWindowAsItWas) {
+  Activate(*window);
+  Unlock();
+  QLineEdit* contact = Control("EdCpNm10");
+  contact->selectAll();
+  QTest::keyClicks(contact, "0622222222(Luc)");
+  test::ReturnFromAnotherApplication(*window);  // a number fetched from the mail
+  EXPECT_TRUE(Unlocked());
+  EXPECT_TRUE(Button("BtEnregistrer")->isEnabled());
+  EXPECT_EQ(contact->text(), "0622222222(Luc)");
+}
+
 TEST_F(TUtilFModTest, TheFormButtonsOpenTheDesignerOnTheCommitteesTemplates) {
   struct Form {
     const char* button;
@@ -255,6 +270,9 @@ TEST_F(TUtilFModTest, SavingWritesEveryKeyInOrderAndLeavesTheOtherLinesAlone) {
             "[Ftp]\r\nCt_Nm2=ftp.example.org\r\nCt_Nm3=\r\nCt_Nm4=\r\nCt_Nm5=\r\n"
             "[Smtp]\r\nCt_Nm9=comite@example.org\r\nCt_Nm6=\r\nCt_Nm7=\r\nCt_Nm8=\r\n"
             "[Assist_MCF]\r\nCt_Nm10=0622222222(Luc)\r\n");
+  // The program's one record: the main window's assistance boxes show it at once.
+  EXPECT_EQ(committee.magicContestContact, "0622222222(Luc)");
+  EXPECT_EQ(committee.committeeName, "du Sud");
 }
 
 TEST_F(TUtilFModTest, ABadNumberStopsTheSaveWithItsMessageBeforeAnythingIsWritten) {
