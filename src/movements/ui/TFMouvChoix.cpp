@@ -18,6 +18,7 @@
 #include "movements/SelectionExtract.h"
 #include "platform/FileIO.h"
 #include "platform/Messages.h"
+#include "platform/RuntimeConvert.h"
 #include "platform/ui/QtText.h"
 
 namespace ked {
@@ -225,8 +226,8 @@ void TFMouvChoix::ShowCatalogueEntry() {
   const std::string path = ctx_.ProgramFile(kCatalogueFileName);
   const auto lines = ReadCatalogueLines(path);
   if (!lines) {
-    SetMemoLines(NoEntryText());
-    ctx_.platform.ShowMessage(MissingFileMessage(path));
+    // The runtime's error ends the command: the memo keeps what it showed.
+    ctx_.platform.MessageBox(MessageKind::Error, CannotOpenFileMessage(path), BtnOk);
     return;
   }
   const auto entry = CatalogueEntry(*lines, SpSeance->value(), SpPaires->value());

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
+#include <filesystem>
 #include <memory>
 
 #include "platform/FileIO.h"
@@ -104,6 +105,30 @@ TEST_F(TFMouvChoixTest, WithoutCatalogueTheEventCannotChange) {
   EXPECT_FALSE(Spin("SpSeance")->isEnabled());
 }
 
+// A catalogue removed or spoilt while the program runs: the runtime's error,
+// and the memo keeps the proposals it showed.
+TEST_F(TFMouvChoixTest, ACatalogueThatCanNoLongerBeReadKeepsTheMemo) {
+  for (const bool directory : {false, true}) {
+    SCOPED_TRACE(directory ? "a folder in its place" : "removed");
+    platform.Clear();
+    std::filesystem::remove_all(folder.File("Mouvements.txt"));
+    Create(kCatalogue);
+    Type("SpPaires", 28);
+    Type("SpPaires", 26);
+    ASSERT_EQ(MemoText(), "un\ndeux\ntrois");
+    std::filesystem::remove(folder.File("Mouvements.txt"));
+    if (directory) std::filesystem::create_directory(folder.File("Mouvements.txt"));
+    Type("SpPaires", 28);
+    EXPECT_EQ(MemoText(), "un\ndeux\ntrois");
+    const auto boxes = platform.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, MessageKind::Error);
+    EXPECT_EQ(boxes[0].text, "Impossible d'ouvrir le fichier " + folder.File("Mouvements.txt"));
+    EXPECT_EQ(platform.Count("ShowMessage"), 0u);
+    EXPECT_EQ(Value("SpPaires"), 28);  // the typed value stays; only the memo is not updated
+  }
+}
+
 TEST_F(TFMouvChoixTest, SectionAFollowsThePairs) {
   Create(kCatalogue);
   for (auto [pairs, tables] : {std::pair{25, 13}, {27, 14}, {26, 13}}) {
@@ -149,15 +174,6 @@ TEST_F(TFMouvChoixTest, MemoShowsTheEventsBlock) {
             "Choisir le nombre de:\n - Paires,\n - séances (attention 2 séances sur une "
             "journée et 3 séances sur un week end).\n          Avec 1 séances pouvant être "
             "composée de plusieurs mini-séances.");
-}
-
-TEST_F(TFMouvChoixTest, CatalogueRemovedLaterIsReported) {
-  Create(kCatalogue);
-  std::filesystem::remove(folder.File("Mouvements.txt"));
-  Type("SpPaires", 28);
-  ASSERT_EQ(platform.Count("ShowMessage"), 1u);
-  EXPECT_EQ(platform.CallsOf("ShowMessage")[0].text,
-            "le fichier -> " + folder.File("Mouvements.txt") + " <- est manquant");
 }
 
 TEST_F(TFMouvChoixTest, ExtractionOfTheSelectedProposal) {
