@@ -31,6 +31,9 @@ bool PageExists(const std::string& address) {
   curl_slist* headers = curl_slist_append(nullptr, "Accept: text/html, */*");
   curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  // libcurl sends no user agent of its own: the site's logs see ours.
+  const std::string userAgent = UserAgent();
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DropBody);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
@@ -43,6 +46,7 @@ bool PageExists(const std::string& address) {
   return rc == CURLE_OK && status == 200;
 }
 
+std::string UserAgent() { return std::string("Util_Ked/") + ProgramVersion; }
 std::string SiteHostName() { return KED_SITE_HOST; }
 std::string MakerMailAddress() { return KED_MAKER_MAIL; }
 

@@ -10,6 +10,7 @@ namespace ked {
 bool PageExists(const std::string& address);
 using PageProbe = std::function<bool(const std::string& address)>;
 
+std::string UserAgent();  // "Util_Ked/<version>", sent with every request
 std::string SiteHostName();
 std::string MakerMailAddress();
 std::string IndexPageAddress();    // http://host/arbitrage/index.html

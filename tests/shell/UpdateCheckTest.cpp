@@ -13,6 +13,7 @@ TEST(PageExists, AgainstARealServerOnLoopback) {
   test::LocalHttpServer server({"/arbitrage/index.html"});
   EXPECT_TRUE(PageExists(server.Url("/arbitrage/index.html")));
   EXPECT_EQ(server.lastAccept(), "text/html, */*");
+  EXPECT_EQ(server.lastUserAgent(), "Util_Ked/13.23.12");
   EXPECT_FALSE(PageExists(server.Url("/arbitrage/Util_Ked_13.23.12.html")));
   EXPECT_EQ(server.requests(), 2);
 }

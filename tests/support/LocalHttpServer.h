@@ -41,8 +41,18 @@ class LocalHttpServer {
   }
   int requests() const { return requests_; }
   std::string lastAccept() const { return lastAccept_; }
+  std::string lastUserAgent() const { return lastUserAgent_; }
 
  private:
+  // The value of a request header, empty when the request has none.
+  static std::string Header(const std::string& request, const std::string& name) {
+    const std::string start = "\r\n" + name + ": ";
+    const auto at = request.find(start);
+    if (at == std::string::npos) return "";
+    const auto value = at + start.size();
+    return request.substr(value, request.find("\r\n", value) - value);
+  }
+
   void Serve() {
     while (!stop_) {
       int client = ::accept(fd_, nullptr, nullptr);
@@ -58,9 +68,8 @@ class LocalHttpServer {
       auto sp1 = request.find(' ');
       auto sp2 = request.find(' ', sp1 + 1);
       std::string path = sp1 == std::string::npos ? "" : request.substr(sp1 + 1, sp2 - sp1 - 1);
-      auto acc = request.find("Accept: ");
-      if (acc != std::string::npos)
-        lastAccept_ = request.substr(acc + 8, request.find("\r\n", acc) - acc - 8);
+      lastAccept_ = Header(request, "Accept");
+      lastUserAgent_ = Header(request, "User-Agent");
       const bool ok = okPaths_.count(path) > 0;
       const std::string body = ok ? "<html>ok</html>" : "<html>absent</html>";
       const std::string answer = std::string(ok ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
@@ -78,6 +87,7 @@ class LocalHttpServer {
   std::atomic<bool> stop_{false};
   std::atomic<int> requests_{0};
   std::string lastAccept_;
+  std::string lastUserAgent_;
   std::thread thread_;
 };
 
