@@ -9,12 +9,12 @@
 #include "report/ui/ReportPreview.h"
 #include "report/ui/TemplateDesigner.h"
 #include "shell/ui/AppWindows.h"
+#include "shell/ui/ProgramSetup.h"
 #include "shell/ui/TUtilf.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Utilitaire");
-  QApplication::setApplicationDisplayName("Utilitaire");
+  ked::SetUpProgram(app);
 
   ked::QtPlatform platform;
   platform.previewWindow = [&](const ked::ReportDocument& document) {

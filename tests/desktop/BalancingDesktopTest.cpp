@@ -1,0 +1,72 @@
+// The balancing window keeps the director's study across a visit to another
+// application and across its own boxes, however many follow one another.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include "DesktopFixture.h"
+#include "balancing/ui/TFUtil_Equilibre.h"
+#include "platform/FileIO.h"
+
+namespace ked::test {
+namespace {
+
+class BalancingDesktopTest : public DesktopTest {
+ protected:
+  TFUtil_Equilibre& Window() { return *windows->balancing; }
+  // "Paires : Serpentin Optimisé", then 11 tables and "Calcul".
+  void OpenElevenTableStudy() {
+    Click(Main(), "Button5");
+    ComeBackTo(Window());
+    Window().findChild<QSpinBox*>("UpDownNbre")->stepUp();
+    Click(Window(), "Calcul");
+    ASSERT_EQ(Window().Study().tableCount, 11);
+  }
+  std::string Memory() {
+    return ReadFileBytes(folder.File("Equilibre.txt")).value_or("<none>");
+  }
+};
+
+TEST_F(BalancingDesktopTest, TheStudySurvivesAVisitToAnotherApplication) {
+  OpenElevenTableStudy();
+  {
+    OtherApplication mail;
+    mail.TakeFocus();
+    ComeBackTo(Window());
+  }
+  EXPECT_EQ(Window().Study().tableCount, 11);
+  EXPECT_EQ(Window().findChild<QLineEdit*>("EditNbre")->text(), "11");
+  EXPECT_TRUE(Window().findChild<QLineEdit*>("Edit2")->isVisible());
+
+  Click(Window(), "Optimisation");
+  EXPECT_EQ(Memory().substr(0, 17), "11 1 00000100000 ");
+  EXPECT_EQ(Window().Study().tableCount, 11);
+}
+
+TEST_F(BalancingDesktopTest, TwoOfItsOwnBoxesInARowKeepTheStudy) {
+  // A memorised line spoilt by hand: "Oui" to the memory, then "La ligne n'est
+  // pas valide", then the study is stored again from the seating on screen.
+  ASSERT_TRUE(WriteFileBytes(folder.File("Equilibre.txt"), "11 1 00000100000 1-2-\r\n"));
+  OpenElevenTableStudy();
+  std::vector<std::string> boxes;
+  WhenDialogShows([&](QWidget* question) {
+    boxes.push_back(question->findChild<QWidget*>("qt_msgbox_label")->property("text").toString().toStdString());
+    WhenDialogShows([&](QWidget* refusal) {
+      boxes.push_back(refusal->findChild<QWidget*>("qt_msgbox_label")->property("text").toString().toStdString());
+      ButtonOf(refusal, "&Oui")->click();
+    });
+    ButtonOf(question, "&Oui")->click();
+  });
+  Click(Window(), "Optimisation");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], "La ligne n'est pas valide");
+  ASSERT_TRUE(WaitFor([this] { return Window().isActiveWindow(); }));
+  QTest::qWait(200);  // any late activation has arrived
+  EXPECT_EQ(Window().Study().tableCount, 11);
+  EXPECT_EQ(Window().findChild<QLineEdit*>("EditNbre")->text(), "11");
+  EXPECT_EQ(Memory(), "11 1 00000100000 1-8-9-2-7-10-3-6-11-4-5-\r\n");
+}
+
+}  // namespace
+}  // namespace ked::test

@@ -1,0 +1,77 @@
+#pragma once
+// The program as a director starts it, on the private X server: the nine
+// windows, the desktop platform with its real message boxes, file dialogs and
+// report preview, a program folder of its own. Nothing is opened with the
+// shell and nothing is powered off; the update check finds no site.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/AppContext.h"
+#include "platform/ui/QtPlatform.h"
+#include "shell/ui/AppWindows.h"
+#include "shell/ui/TUtilf.h"
+#include "support/TempDir.h"
+
+class QAbstractButton;
+
+namespace ked::test {
+
+class DesktopPlatform : public QtPlatform {
+ public:
+  DesktopPlatform();
+  bool ShellOpen(const std::string& pathOrAddress) override;
+  bool RequestPowerOff() override;
+  std::string DocumentsFolder() override { return documents; }
+
+  std::vector<std::string> opened;
+  int powerOffs = 0;
+  std::string documents = "/tmp";
+};
+
+// Another application of the desktop that takes the focus from the program,
+// in a process of its own, until it is closed.
+class OtherApplication {
+ public:
+  ~OtherApplication() { Close(); }
+  // Starts it and waits until the program has lost the focus to it.
+  void TakeFocus();
+  void Close();
+
+ private:
+  QProcess process_;
+};
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  TUtilf& Main() { return *windows->main; }
+  // Clicks a control of a window by its name, as the director does.
+  void Click(QWidget& window, const char* name);
+  // The director comes back to `window`: a click on it, the window manager
+  // giving it the focus.
+  static void ComeBackTo(QWidget& window);
+
+  TempDir folder;  // the program's folder
+  DesktopPlatform platform;
+  AppContext context{platform, folder.Folder(), LocaleFormat::French(),
+                     [](const std::string&) { return false; }};
+  std::unique_ptr<AppWindows> windows;
+};
+
+// Runs `answer` on the next modal dialog (a message box, a file dialog...) as
+// soon as it is shown and active, inside the dialog's own event loop.
+void WhenDialogShows(std::function<void(QWidget* dialog)> answer);
+// The button of a dialog bearing this text ("&Oui", "Annuler"...).
+QAbstractButton* ButtonOf(QWidget* dialog, const QString& text);
+// Waits for `done`, letting events run; false after `ms` milliseconds.
+bool WaitFor(const std::function<bool()>& done, int ms = 5000);
+
+}  // namespace ked::test
