@@ -14,26 +14,19 @@ namespace ked {
 
 namespace {
 
-using cli::FlagValue;
-using cli::HasFlag;
-using cli::ReadNumber;
-
 // "--s 6,9": the positions not played in that session; the row is left as the
 // fresh study has it when the flag is absent.
-bool ReadRow(const std::vector<std::string>& args, const std::string& flag, int session,
+bool ReadRow(const cli::Arguments& args, const std::string& flag, int session,
              BalancingStudy& study, std::ostream& err) {
-  const std::string* list = FlagValue(args, flag);
+  const std::string* list = args.Value(flag);
   if (!list) return true;
   for (int t = 1; t <= kMaxBalancingTables; ++t) study.SetFlag(session, t, false);
   std::stringstream items(*list);
   std::string item;
   while (std::getline(items, item, ',')) {
     if (item.empty()) continue;
-    const auto t = StrToInt(item);
-    if (!t || *t < 1 || *t > kMaxBalancingTables) {
-      err << flag << " : position « " << item << " » hors de 1 à " << kMaxBalancingTables << '\n';
-      return false;
-    }
+    const auto t = args.NumberIn(flag, item, {1, kMaxBalancingTables}, err);
+    if (!t) return false;
     study.SetFlag(session, *t, true);
   }
   return true;
@@ -52,23 +45,17 @@ void Print(const BalancingStudy& study, std::ostream& out) {
       << TableOrderText(study.Ranks(), n) << '\n';
 }
 
-}  // namespace
-
-int RunBalanceCommand(const std::vector<std::string>& args, std::ostream& out,
-                      std::ostream& err) {
+int Balance(const cli::Arguments& args, std::ostream& out, std::ostream& err) {
   BalancingStudy study;
   ResetStudy(study);
-  int tables = 10, sessions = 1;
-  if (!ReadNumber(args, "--tables", kMinBalancingTables, kMaxBalancingTables, tables, err) ||
-      !ReadNumber(args, "--sessions", 1, kMaxBalancingSessions, sessions, err))
-    return 64;
+  const int tables = args.Number("--tables", 10), sessions = args.Number("--sessions", 1);
   study.tableCount = tables;
   study.sessionCount = sessions;
   study.SetRanks(SerpentineOrder(tables));
   if (!ReadRow(args, "--s", 1, study, err) || !ReadRow(args, "--ss", 2, study, err) ||
       !ReadRow(args, "--sss", 3, study, err))
-    return 64;
-  if (const std::string* order = FlagValue(args, "--order")) {
+    return cli::kUsageExit;
+  if (const std::string* order = args.Value("--order")) {
     const auto ranks = ParseInitialOrder(*order, tables);
     if (!ranks) {
       err << kInvalidOrderMessage << '\n';
@@ -77,13 +64,13 @@ int RunBalanceCommand(const std::vector<std::string>& args, std::ostream& out,
     study.SetRanks(*ranks);
   }
   ScoreStudy(study);
-  if (!HasFlag(args, "--optimise")) {
+  if (!args.Has("--optimise")) {
     Print(study, out);
     return 0;
   }
   // With a memory file the command does what the window does when the answer
   // to "use the memorised data?" is yes.
-  const std::string* memory = FlagValue(args, "--memory");
+  const std::string* memory = args.Value("--memory");
   std::vector<std::string> lines;
   size_t found = 0;
   if (memory) {
@@ -122,20 +109,13 @@ int RunBalanceCommand(const std::vector<std::string>& args, std::ostream& out,
   return 0;
 }
 
-int RunSeedingBalanceCommand(const std::vector<std::string>& args, std::ostream& out,
-                              std::ostream& err) {
-  const std::string* order = FlagValue(args, "--order");
-  if (!order || !FlagValue(args, "--a")) {
-    err << "usage : ked-cli seeding balance --order \"1+4+7+...\" --a NA [--b NB] [--c NC] "
-           "[--incomplete]\n";
-    return 64;
-  }
+int SeedingBalance(const cli::Arguments& args, std::ostream& out, std::ostream& err) {
+  const std::string* order = args.Value("--order");
   BalancingSections sections;
-  if (!ReadNumber(args, "--a", 0, kBalancingSeedingTables, sections.tablesA, err) ||
-      !ReadNumber(args, "--b", 0, kBalancingSeedingTables, sections.tablesB, err) ||
-      !ReadNumber(args, "--c", 0, kBalancingSeedingTables, sections.tablesC, err))
-    return 64;
-  sections.incomplete = HasFlag(args, "--incomplete");
+  sections.tablesA = args.Number("--a", sections.tablesA);
+  sections.tablesB = args.Number("--b", sections.tablesB);
+  sections.tablesC = args.Number("--c", sections.tablesC);
+  sections.incomplete = args.Has("--incomplete");
   const auto lines = BalancingSeedingLines(*order, sections);
   if (const auto* message = std::get_if<std::string>(&lines)) {
     err << *message << '\n';
@@ -143,6 +123,41 @@ int RunSeedingBalanceCommand(const std::vector<std::string>& args, std::ostream&
   }
   for (const std::string& line : std::get<std::vector<std::string>>(lines)) out << line << '\n';
   return 0;
+}
+
+}  // namespace
+
+const cli::CommandSyntax& BalanceSyntax() {
+  using namespace cli;
+  static const CommandSyntax syntax{
+      "balance",
+      "--tables N --sessions S [--s LIST] [--ss LIST] [--sss LIST] [--order TEXT] [--optimise] "
+      "[--memory FILE]",
+      {Number("--tables", kMinBalancingTables, kMaxBalancingTables),
+       Number("--sessions", 1, kMaxBalancingSessions), Text("--s"), Text("--ss"), Text("--sss"),
+       Text("--order"), Switch("--optimise"), Text("--memory")}};
+  return syntax;
+}
+
+const cli::CommandSyntax& SeedingBalanceSyntax() {
+  using namespace cli;
+  static const CommandSyntax syntax{
+      "seeding balance",
+      "--order \"1+4+7+...\" --a NA [--b NB] [--c NC] [--incomplete]",
+      {Required(Text("--order")), Required(Number("--a", 0, kBalancingSeedingTables)),
+       Number("--b", 0, kBalancingSeedingTables), Number("--c", 0, kBalancingSeedingTables),
+       Switch("--incomplete")}};
+  return syntax;
+}
+
+int RunBalanceCommand(const std::vector<std::string>& args, std::ostream& out,
+                      std::ostream& err) {
+  return cli::RunCommand(BalanceSyntax(), args, out, err, Balance);
+}
+
+int RunSeedingBalanceCommand(const std::vector<std::string>& args, std::ostream& out,
+                             std::ostream& err) {
+  return cli::RunCommand(SeedingBalanceSyntax(), args, out, err, SeedingBalance);
 }
 
 }  // namespace ked

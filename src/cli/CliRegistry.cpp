@@ -9,6 +9,18 @@ std::vector<Entry>& Commands() {
   return commands;
 }
 
+Registrar::Registrar(const CommandSyntax& syntax, ArgumentsCommand run) {
+  Commands().push_back({&syntax, [&syntax, run](const std::vector<std::string>& args,
+                                                std::ostream& out, std::ostream& err) {
+                          return RunCommand(syntax, args, out, err, run);
+                        }});
+}
+
+Registrar::Registrar(const CommandSyntax& syntax,
+                     int (*run)(const std::vector<std::string>&, std::ostream&, std::ostream&)) {
+  Commands().push_back({&syntax, run});
+}
+
 std::string ProgramFolder() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);

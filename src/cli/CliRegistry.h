@@ -1,35 +1,35 @@
 #pragma once
 // Sub-commands of ked-cli. Each subsystem registers its own from a file of its
-// src/<subsystem>/cli/ folder:
-//   static ked::cli::Registrar reg{"pool", "FILE [--pdf OUT.pdf]", RunPool};
+// src/<subsystem>/cli/ folder, with the syntax its arguments are read by:
+//   const ked::cli::CommandSyntax kSyntax{"pool", "FICHIER [--pdf SORTIE.pdf]", {...}};
+//   static ked::cli::Registrar reg{kSyntax, RunPool};
 // A name may be two words ("seeding balance"): the command then gets the
 // arguments after both.
 #include <ostream>
 #include <string>
 #include <vector>
 
-// FlagValue, HasFlag, ReadNumber: in the core, as the balancing commands read
-// their flags the same way.
 #include "platform/CommandArguments.h"
 
 namespace ked::cli {
 
-// Arguments after the sub-command's name; returns the exit code.
-using Command = int (*)(const std::vector<std::string>& args, std::ostream& out,
-                        std::ostream& err);
+// Arguments after the sub-command's name, as typed; returns the exit code.
+using Command = std::function<int(const std::vector<std::string>& args, std::ostream& out,
+                                  std::ostream& err)>;
 
 struct Entry {
-  std::string name;
-  std::string usage;
+  const CommandSyntax* syntax;
   Command run;
 };
 
 std::vector<Entry>& Commands();
 
 struct Registrar {
-  Registrar(const char* name, const char* usage, Command run) {
-    Commands().push_back({name, usage, run});
-  }
+  // A command of arguments already read by `syntax` (RunCommand).
+  Registrar(const CommandSyntax& syntax, ArgumentsCommand run);
+  // A command that reads its own arguments by `syntax` (the core's).
+  Registrar(const CommandSyntax& syntax, int (*run)(const std::vector<std::string>&,
+                                                    std::ostream&, std::ostream&));
 };
 
 // The folder of the ked-cli executable, with its trailing '/' ("./" when

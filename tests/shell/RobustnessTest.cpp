@@ -2,7 +2,6 @@
 // keeps its default or a number, the caption a text; nothing crashes.
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 #include "platform/FileIO.h"
 #include "shell/CommitteeConfig.h"
@@ -21,7 +20,6 @@ TEST(CommitteeConfigRobustness, DamagedFilesKeepTheDefaults) {
   cases.push_back({"absurd values",
                    "[MiseAjour]\r\nDate=99/99/99999\r\nNoValide=peut-etre\r\n"
                    "[Compta]\r\nCt_Nm1=" + std::string(100000, 'x') + "\r\n"});
-  cases.push_back({"numbers beyond double", "[Frais]\r\nFrA=1e999\r\nFrB=-1e999\r\nFrC=nan\r\n"});
   cases.push_back({"dates far away", "[MiseAjour]\r\nDate=01/01/0001\r\nNoValide=1\r\n"});
   cases.push_back({"dates far away", "[MiseAjour]\r\nDate=31/12/9999\r\nNoValide=1\r\n"});
   for (const auto& c : cases) {
@@ -36,14 +34,48 @@ TEST(CommitteeConfigRobustness, DamagedFilesKeepTheDefaults) {
   }
 }
 
-TEST(CommitteeConfigRobustness, TypedAmountsOutOfReachAreRefused) {
-  const char* refused[] = {"", "abc", "1e999", "12,34,56", "--1", "1 000 000 000 000 000 000 000 000"};
-  for (const char* text : refused) {
-    const auto value = ParseCurrency(text, LocaleFormat::French());
-    if (!value) continue;
-    EXPECT_TRUE(std::isfinite(*value)) << text;
+// A number the file cannot hold keeps the key's default; the same key with a
+// number that reads is taken, so the key is the one the configuration reads.
+TEST(CommitteeConfigRobustness, NumbersBeyondDoubleKeepTheirDefault) {
+  struct Case {
+    const char* key;
+    const char* text;
+    double CommitteeConfig::*field;
+    double expected;
+  } cases[] = {
+      {"Fr_A", "1e999", &CommitteeConfig::frA, 97.6},
+      {"Fr_B", "-1e999", &CommitteeConfig::frB, 68.3},
+      {"Fr_C", "nan", &CommitteeConfig::frC, 117.1},
+      {"Fr_C", "inf", &CommitteeConfig::frC, 117.1},
+      {"Fr_A", "1e308", &CommitteeConfig::frA, 1e308},
+      {"Fr_B", "-12,5", &CommitteeConfig::frB, -12.5},
+      {"Fr_C", "3e2", &CommitteeConfig::frC, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+    test::TempDir dir;
+    ASSERT_TRUE(WriteFileBytes(dir.File("Util_Ked.ini"),
+                               std::string("[Frais]\r\n") + c.key + "=" + c.text + "\r\n"));
+    const CommitteeConfig config =
+        ReadCommitteeConfig(dir.File("Util_Ked.ini"), LocaleFormat::French());
+    EXPECT_EQ(config.*c.field, c.expected);
   }
-  EXPECT_FALSE(ParseCurrency("abc", LocaleFormat::French()).has_value());
+}
+
+TEST(CommitteeConfigRobustness, TypedAmountsOutOfReachAreRefused) {
+  const char* refused[] = {"",    "abc", "1e999", "-1e999", "nan", "12,34,56", "--1",
+                           "1 000 000 000 000 000 000 000 000", "922337203685478"};
+  for (const char* text : refused)
+    EXPECT_FALSE(ParseCurrency(text, LocaleFormat::French()).has_value()) << text;
+  // What a director types stays within reach, to the ten-thousandth.
+  const std::pair<const char*, double> taken[] = {
+      {"1 234,50", 1234.5},
+      {"-97,6", -97.6},
+      {"0,12344", 0.1234},
+      {"922337203685477", 922337203685477},
+  };
+  for (auto [text, value] : taken)
+    EXPECT_EQ(ParseCurrency(text, LocaleFormat::French()), value) << text;
 }
 
 }  // namespace

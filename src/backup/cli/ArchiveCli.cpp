@@ -1,4 +1,5 @@
 // ked-cli archive pack | unpack | list: the template archive from the command line.
+#include <cstdint>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -31,11 +32,16 @@ class ConsolePlatform : public ked::HeadlessPlatform {
   std::ostream& err_;
 };
 
-int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() < 2) {
-    err << "usage : ked-cli archive pack ARCHIVE FICHIER...\n";
-    return 64;
-  }
+using namespace ked::cli;
+
+const CommandSyntax kPack{
+    "archive pack", "ARCHIVE FICHIER...", {}, {{"ARCHIVE"}, {"FICHIER"}}, 2, SIZE_MAX};
+const CommandSyntax kUnpack{
+    "archive unpack", "ARCHIVE DOSSIER", {}, {{"ARCHIVE"}, {"DOSSIER"}}, 2, 2};
+const CommandSyntax kList{"archive list", "ARCHIVE   (nom, date, taille)", {}, {{"ARCHIVE"}}, 1, 1};
+
+int Pack(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+  const std::vector<std::string>& args = arguments.Positionals();
   ConsolePlatform platform(err);
   ked::backup::TBackupFile archive(platform);
   std::string title = args[0];
@@ -46,11 +52,8 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   return archive.BackupFiles(files, args[0]) ? 0 : 1;
 }
 
-int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 2) {
-    err << "usage : ked-cli archive unpack ARCHIVE DOSSIER\n";
-    return 64;
-  }
+int Unpack(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+  const std::vector<std::string>& args = arguments.Positionals();
   if (!ked::FileExists(args[0])) {
     err << "archive absente : " << args[0] << '\n';
     return 1;
@@ -64,13 +67,9 @@ int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream
   return 1;
 }
 
-int List(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 1) {
-    err << "usage : ked-cli archive list ARCHIVE\n";
-    return 64;
-  }
+int List(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   ConsolePlatform platform(err);
-  const auto listing = ked::backup::ListArchive(args[0], platform);
+  const auto listing = ked::backup::ListArchive(arguments.Positionals()[0], platform);
   for (const auto& e : listing.entries)
     out << e.name << '\t' << ked::backup::FormatDosDate(e.dosDate) << '\t' << e.size << '\n';
   if (listing.outcome.error != ked::backup::BackupError::None)
@@ -78,8 +77,8 @@ int List(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   return listing.outcome.ok() ? 0 : 1;
 }
 
-static ked::cli::Registrar packReg{"archive pack", "ARCHIVE FICHIER...", Pack};
-static ked::cli::Registrar unpackReg{"archive unpack", "ARCHIVE DOSSIER", Unpack};
-static ked::cli::Registrar listReg{"archive list", "ARCHIVE   (nom, date, taille)", List};
+static Registrar packReg{kPack, Pack};
+static Registrar unpackReg{kUnpack, Unpack};
+static Registrar listReg{kList, List};
 
 }  // namespace

@@ -3,8 +3,5 @@
 #include "cli/CliRegistry.h"
 
 namespace {
-ked::cli::Registrar reg{"balance",
-                        "--tables N --sessions S [--s LIST] [--ss LIST] [--sss LIST] "
-                        "[--order TEXT] [--optimise] [--memory FILE]",
-                        ked::RunBalanceCommand};
+ked::cli::Registrar reg{ked::BalanceSyntax(), ked::RunBalanceCommand};
 }  // namespace

@@ -3,7 +3,5 @@
 #include "cli/CliRegistry.h"
 
 namespace {
-ked::cli::Registrar reg{"seeding balance",
-                        "--order \"1+4+7+...\" --a NA [--b NB] [--c NC] [--incomplete]",
-                        ked::RunSeedingBalanceCommand};
+ked::cli::Registrar reg{ked::SeedingBalanceSyntax(), ked::RunSeedingBalanceCommand};
 }  // namespace

@@ -3,44 +3,33 @@
 #include "cli/CliRegistry.h"
 #include "organisation/Distribution.h"
 #include "organisation/RuntimeFailure.h"
-#include "organisation/cli/CliArguments.h"
 
 namespace ked::cli::organisation {
 namespace {
 
 using namespace ked::orga;
 
-constexpr const char* kUsage = "--qualified Q [--ex-officio O] E1 E2 ... (2 à 6 centres)";
+// The ranges of the window's fields; one entry count per centre.
+const CommandSyntax kSyntax{
+    "distribute",
+    "--qualified Q [--ex-officio O] E1 E2 ... (2 à 6 centres)",
+    {Required(Number("--qualified", 1, 70)), Number("--ex-officio", 0, 10)},
+    {{"E1", 0, 100}, {"E2", 0, 100}, {"E3", 0, 100},
+     {"E4", 0, 100}, {"E5", 0, 100}, {"E6", 0, 100}},
+    kMinCentres,
+    kMaxCentres};
 
-int RunDistribute(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::string* qualifiedText = FlagValue(args, "--qualified");
-  const std::string* exOfficioText = FlagValue(args, "--ex-officio");
-  std::vector<std::string> entryTexts;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--qualified" || args[i] == "--ex-officio") ++i;
-    else entryTexts.push_back(args[i]);
-  }
-  if (!qualifiedText || entryTexts.size() < kMinCentres || entryTexts.size() > kMaxCentres) {
-    err << "usage : ked-cli distribute " << kUsage << '\n';
-    return kUsageError;
-  }
-  const auto qualified = ReadBounded("--qualified", *qualifiedText, 1, 70, err);
-  const auto exOfficio = exOfficioText ? ReadBounded("--ex-officio", *exOfficioText, 0, 10, err)
-                                       : std::optional<int>(0);
-  if (!qualified || !exOfficio) return kUsageError;
+int RunDistribute(const Arguments& args, std::ostream& out, std::ostream& err) {
   std::vector<int> entries;
-  for (size_t n = 0; n < entryTexts.size(); ++n) {
-    const auto e = ReadBounded("E" + std::to_string(n + 1), entryTexts[n], 0, 100, err);
-    if (!e) return kUsageError;
-    entries.push_back(*e);
-  }
-
+  for (size_t n = 0; n < args.Positionals().size(); ++n)
+    entries.push_back(args.PositionalNumber(n));
   std::vector<CentreShare> shares;
   try {
-    shares = DistributePlaces(*qualified - *exOfficio, entries);
+    shares = DistributePlaces(args.Number("--qualified", 0) - args.Number("--ex-officio", 0),
+                              entries);
   } catch (const RuntimeFailure& failure) {
     err << failure.what() << '\n';
-    return kRuntimeError;
+    return 1;
   }
   const LocaleFormat fr = LocaleFormat::French();
   for (size_t n = 0; n < shares.size(); ++n)
@@ -49,7 +38,7 @@ int RunDistribute(const std::vector<std::string>& args, std::ostream& out, std::
   return 0;
 }
 
-static Registrar reg{"distribute", kUsage, RunDistribute};
+static Registrar reg{kSyntax, RunDistribute};
 
 }  // namespace
 }  // namespace ked::cli::organisation

@@ -5,17 +5,23 @@
 #include "cli/CliRegistry.h"
 #include "organisation/RuntimeFailure.h"
 #include "organisation/Timetable.h"
-#include "organisation/cli/CliArguments.h"
 #include "platform/DateTime.h"
+#include "platform/RuntimeConvert.h"
 
 namespace ked::cli::organisation {
 namespace {
 
 using namespace ked::orga;
 
-constexpr const char* kUsage =
+const CommandSyntax kSyntax{
+    "timetable",
     "--type Paires|Suisse|Poule|none --date YYYY-MM-DD --start HH:MM --sessions S --deals D "
-    "[--screens] [--gaps G1,G2,...] [--pause N]... [--meal N]... [--participants P]";
+    "[--screens] [--gaps G1,G2,...] [--pause N]... [--meal N]... [--participants P]",
+    {Required(Text("--type")), Required(Text("--date")), Required(Text("--start")),
+     Required(Number("--sessions", kMinSessions, kMaxSessions)),
+     Required(Number("--deals", 6, 72)), Switch("--screens"), Text("--gaps"),
+     Repeatable(Number("--pause", 1, kGapCount)), Repeatable(Number("--meal", 1, kGapCount)),
+     Text("--participants")}};
 
 std::optional<CompetitionType> ReadType(const std::string& text) {
   if (text == "Paires") return CompetitionType::Paires;
@@ -49,49 +55,34 @@ std::optional<std::string> ReadStart(const std::string& text) {
   return std::string(buf);
 }
 
-int RunTimetable(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  auto usage = [&] {
-    err << "usage : ked-cli timetable " << kUsage << '\n';
-    return kUsageError;
-  };
-  const std::string* typeText = FlagValue(args, "--type");
-  const std::string* dateText = FlagValue(args, "--date");
-  const std::string* startText = FlagValue(args, "--start");
-  const std::string* sessionsText = FlagValue(args, "--sessions");
-  const std::string* dealsText = FlagValue(args, "--deals");
-  if (!typeText || !dateText || !startText || !sessionsText || !dealsText) return usage();
-
+int RunTimetable(const Arguments& args, std::ostream& out, std::ostream& err) {
   TimetableInput in;
-  const auto type = ReadType(*typeText);
-  if (!type) return usage();
+  const std::string& typeText = *args.Value("--type");
+  const auto type = ReadType(typeText);
+  if (!type) return args.Refuse(err, "--type : type inconnu « " + typeText + " »");
   in.type = *type;
-  const auto date = ReadDate(*dateText);
-  if (!date) {
-    err << "'" << *dateText << "' n'est pas une date correcte\n";
-    return kUsageError;
-  }
+  const std::string& dateText = *args.Value("--date");
+  const auto date = ReadDate(dateText);
+  if (!date) return args.Refuse(err, "'" + dateText + "' n'est pas une date correcte");
   in.date = *date;
-  const auto start = ReadStart(*startText);
-  if (!start) {
-    err << NotATimeMessage(*startText) << '\n';
-    return kUsageError;
-  }
+  const std::string& startText = *args.Value("--start");
+  const auto start = ReadStart(startText);
+  if (!start) return args.Refuse(err, NotATimeMessage(startText));
   in.start = *start;
-  const auto sessions = ReadBounded("--sessions", *sessionsText, kMinSessions, kMaxSessions, err);
-  const auto deals = ReadBounded("--deals", *dealsText, 6, 72, err);
-  if (!sessions || !deals) return kUsageError;
-  in.sessions = *sessions;
-  in.deals = *deals;
-  in.screens = HasFlag(args, "--screens");
+  in.sessions = args.Number("--sessions", kMinSessions);
+  in.deals = args.Number("--deals", 6);
+  in.screens = args.Has("--screens");
 
   for (int n = 0; n < kGapCount; ++n) in.gap[n] = DefaultGap(in.type, n + 1).value_or(10);
-  if (const std::string* gaps = FlagValue(args, "--gaps")) {
+  if (const std::string* gaps = args.Value("--gaps")) {
     size_t from = 0;
     for (int n = 0; from <= gaps->size(); ++n) {
       const size_t comma = std::min(gaps->find(',', from), gaps->size());
-      if (n == kGapCount) return usage();
-      const auto gap = ReadBounded("--gaps", gaps->substr(from, comma - from), kMinGap, kMaxGap, err);
-      if (!gap) return kUsageError;
+      if (n == kGapCount)
+        return args.Refuse(err, "--gaps : " + std::to_string(kGapCount) + " intervalles au plus");
+      const std::string item = gaps->substr(from, comma - from);
+      const auto gap = args.NumberIn("--gaps", item, {kMinGap, kMaxGap}, err);
+      if (!gap) return kUsageExit;
       in.gap[n] = *gap;
       from = comma + 1;
     }
@@ -99,33 +90,32 @@ int RunTimetable(const std::vector<std::string>& args, std::ostream& out, std::o
 
   // The pause and meal boxes, in the order given, set their gap as the window's do.
   const auto preset = PresetOf(in.type);
-  const std::string* participants = FlagValue(args, "--participants");
+  const std::string* participants = args.Value("--participants");
   const std::string participantsText = participants ? *participants
                                        : preset     ? preset->participants
                                                     : "22";
-  for (size_t i = 0; i + 1 < args.size(); ++i) {
-    if (args[i] != "--pause" && args[i] != "--meal") continue;
-    const auto n = ReadBounded(args[i], args[i + 1], 1, kGapCount, err);
-    if (!n) return kUsageError;
+  for (const auto& [flag, value] : args.Flags()) {
+    if (flag != "--pause" && flag != "--meal") continue;
+    const int n = StrToInt(value).value_or(1);
     int minutes = kMealLength;
-    if (args[i] == "--pause") {
-      in.pause[*n - 1] = true;
+    if (flag == "--pause") {
+      in.pause[n - 1] = true;
       try {
         minutes = PauseLength(in.type, participantsText);
       } catch (const RuntimeFailure& failure) {
         err << failure.what() << '\n';
-        return kRuntimeError;
+        return 1;
       }
     } else {
-      in.meal[*n - 1] = true;
+      in.meal[n - 1] = true;
     }
-    in.gap[*n - 1] = std::clamp(minutes, kMinGap, kMaxGap);
+    in.gap[n - 1] = std::clamp(minutes, kMinGap, kMaxGap);
   }
 
   const TimetableResult r = BuildTimetable(in, LocaleFormat::French());
   if (r.failure) {
     err << *r.failure << '\n';
-    return kRuntimeError;
+    return 1;
   }
   out << "Phrase: " << r.sentence << '\n'
       << "Horraire: " << r.timetable << '\n'
@@ -133,7 +123,7 @@ int RunTimetable(const std::vector<std::string>& args, std::ostream& out, std::o
   return 0;
 }
 
-static Registrar reg{"timetable", kUsage, RunTimetable};
+static Registrar reg{kSyntax, RunTimetable};
 
 }  // namespace
 }  // namespace ked::cli::organisation

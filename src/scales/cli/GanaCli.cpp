@@ -6,35 +6,27 @@
 
 namespace {
 
-constexpr const char* kUsage = "BOARDS [--no-screens] [--start HH:MM:SS]";
+using namespace ked::cli;
 
-int RunGana(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty() || args[0].rfind("--", 0) == 0) {
-    err << "usage : ked-cli gana " << kUsage << '\n';
-    return 64;
-  }
-  const auto boards = ked::StrToInt(args[0]);
-  if (!boards || *boards < ked::kGanaMinBoards || *boards > ked::kGanaMaxBoards) {
-    err << "nombre d'étuis par série : de 1 à 32 (« " << args[0] << " »)\n";
-    return 64;
-  }
+const CommandSyntax kSyntax{"gana",
+                            "BOARDS [--no-screens] [--start HH:MM:SS]",
+                            {Switch("--no-screens"), Text("--start")},
+                            {{"BOARDS", ked::kGanaMinBoards, ked::kGanaMaxBoards}},
+                            1,
+                            1};
+
+int RunGana(const Arguments& args, std::ostream& out, std::ostream& err) {
   int start = 14 * 3600;  // the window's start of play
-  if (const std::string* text = ked::cli::FlagValue(args, "--start")) {
+  if (const std::string* text = args.Value("--start")) {
     const auto parsed = ked::ParseTimeOfDay(*text);
-    if (!parsed) {
-      err << ked::NotATimeMessage(*text) << '\n';
-      return 64;
-    }
+    if (!parsed) return args.Refuse(err, ked::NotATimeMessage(*text));
     start = *parsed;
-  } else if (ked::cli::HasFlag(args, "--start")) {
-    err << "--start : heure attendue (HH:MM:SS)\n";
-    return 64;
   }
-  const bool screens = !ked::cli::HasFlag(args, "--no-screens");
-  out << ked::GanaListing(*boards, screens, start, ked::LocaleFormat::French());
+  const bool screens = !args.Has("--no-screens");
+  out << ked::GanaListing(args.PositionalNumber(0), screens, start, ked::LocaleFormat::French());
   return 0;
 }
 
 }  // namespace
 
-static ked::cli::Registrar reg{"gana", kUsage, RunGana};
+static ked::cli::Registrar reg{kSyntax, RunGana};

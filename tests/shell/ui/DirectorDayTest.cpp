@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -34,9 +35,8 @@
 #include "report/ui/ReportPdf.h"
 #include "scales/ui/TUtilGhaF.h"
 #include "scales/ui/TUtil_FPV.h"
-#include "shell/CommandTable.h"
-#include "shell/UpdateCheck.h"
 #include "shell/ui/AppWindows.h"
+#include "shell/ui/ExpectedMainCommands.h"
 #include "shell/ui/TApropos.h"
 #include "shell/ui/TUtilFMod.h"
 #include "shell/ui/TUtilf.h"
@@ -47,6 +47,15 @@
 namespace ked {
 namespace {
 namespace fs = std::filesystem;
+using test::Does;
+using test::Expected;
+using test::ExpectedButton;
+using test::ExpectedButtons;
+using test::ExpectedMenuBar;
+using test::ExpectedPopup;
+using test::kPaires;
+using test::kSuisse;
+using test::kTypeUntouched;
 
 class DirectorDay : public ::testing::Test {
  protected:
@@ -265,21 +274,17 @@ TEST_F(DirectorDay, FromTheTeamListToTheArchive) {
   EXPECT_FALSE(FileExists(folder.File("Util_Ked.ini")));
 }
 
-// Every button and menu item once, each checked against what its row says it does.
+// Every button, menu item and popup item of the window, in its place and with its
+// separators, checked against the list written for it and run once.
 class EveryCommand : public DirectorDay {
  protected:
-  QWidget* WindowOf(WindowId id) {
-    switch (id) {
-      case WindowId::Config: return windows->config.get();
-      case WindowId::Gana: return windows->gana.get();
-      case WindowId::Pool: return windows->pool.get();
-      case WindowId::Balancing: return windows->balancing.get();
-      case WindowId::About: return windows->about.get();
-      case WindowId::Organisation: return windows->organisation.get();
-      case WindowId::Movements: return windows->movements.get();
-      case WindowId::Vp: return windows->vp.get();
-    }
-    return nullptr;
+  // The shown windows other than the main one, popups apart.
+  std::vector<std::string> ShownWindows() const {
+    std::vector<std::string> shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top != windows->main.get() && top->isVisible() && !qobject_cast<QMenu*>(top))
+        shown.push_back(top->objectName().toStdString());
+    return shown;
   }
   void HideOthers() {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -289,112 +294,175 @@ class EveryCommand : public DirectorDay {
     const auto opened = platform.CallsOf("ShellOpen");
     return opened.size() == 1 ? opened[0].text : "<" + std::to_string(opened.size()) + " opened>";
   }
+  static std::string Lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  }
+  // The contact box of an assistance command, answered "&Oui": the tool it starts.
+  void ExpectAssistance(const char* heading, const char* tool) {
+    ASSERT_EQ(platform.Count("MessageBox"), 1u);
+    const auto box = platform.CallsOf("MessageBox")[0];
+    EXPECT_EQ(box.kind, MessageKind::Error);
+    EXPECT_EQ(box.buttons, unsigned(BtnYes | BtnNo));
+    EXPECT_TRUE(box.text.starts_with(heading)) << box.text;
+    EXPECT_EQ(Opened(), folder.File(tool));
+  }
 
-  // Runs one command through its control and checks it reached its action.
-  void Exercise(const std::string& name, const Action& action, bool enabled,
-                const std::function<void()>& run) {
-    SCOPED_TRACE(name);
+  // Runs one command through its control and checks that it did what `e` says, and
+  // nothing else.
+  void Exercise(const std::string& where, const Expected& e, const std::function<void()>& run) {
+    SCOPED_TRACE(where);
     HideOthers();
     platform.Clear();
+    platform.boxAnswers = {BtnYes};
     const bool ticked = Main().updateSwitchAction()->isChecked();
+    // The type the command must set, made different beforehand so that setting it shows.
+    if (e.type != kTypeUntouched)
+      windows->organisation->SetCompetitionType(e.type == kPaires ? kSuisse : kPaires);
     QSignalSpy quit(&Main(), &TUtilf::terminate);
     run();
     ++exercised;
-    if (!enabled || action.kind == ActionKind::None) {
-      EXPECT_TRUE(platform.calls.empty());
-      return;
+    const std::vector<std::string> noWindow;
+    if (e.does != Does::Show) {
+      EXPECT_EQ(ShownWindows(), noWindow);
     }
-    const std::string file = folder.File(action.file);
-    switch (action.kind) {
-      case ActionKind::None: break;
-      case ActionKind::OpenDocument:
-        if (action.presenceTest) {
-          ASSERT_EQ(platform.Count("ShowMessage"), 1u);
-          EXPECT_EQ(platform.CallsOf("ShowMessage")[0].text,
-                    "le fichier -> " + file + " <- est manquant");
-        } else {
-          EXPECT_EQ(Opened(), file);
-        }
+    if (e.does != Does::Quit) {
+      EXPECT_EQ(quit.count(), 0);
+    }
+    if (e.does != Does::ToggleUpdateCheck) {
+      EXPECT_EQ(Main().updateSwitchAction()->isChecked(), ticked);
+    }
+    const std::string file = folder.File(e.target);
+    switch (e.does) {
+      case Does::Nothing:
+        EXPECT_TRUE(platform.calls.empty());
         break;
-      case ActionKind::ExportTemplate: {
-        std::string stored = action.file;
-        for (char& c : stored) c = char(std::tolower(static_cast<unsigned char>(c)));
-        EXPECT_EQ(Opened(), folder.File(stored));
-        EXPECT_TRUE(FileExists(folder.File(stored)));
+      case Does::OpenPdf:  // absent from the folder: opened all the same, nothing said
+        EXPECT_EQ(platform.calls.size(), 1u);
+        EXPECT_EQ(Opened(), file);
+        break;
+      case Does::OpenCheckedPdf:
+        ASSERT_EQ(platform.calls.size(), 1u);
+        EXPECT_EQ(platform.calls[0].what, "ShowMessage");
+        EXPECT_EQ(platform.calls[0].text, "le fichier -> " + file + " <- est manquant");
+        break;
+      case Does::Export:  // the restored file bears the archive's lower-case name
+        EXPECT_EQ(Lower(Opened()), Lower(file));
+        EXPECT_TRUE(FileExists(Opened()));
+        ASSERT_EQ(platform.Count("MessageBox"), 1u);
+        EXPECT_EQ(platform.CallsOf("MessageBox")[0].kind, MessageKind::Warning);
+        break;
+      case Does::PrintCommis:
+        ASSERT_EQ(platform.calls.size(), 1u);
+        EXPECT_EQ(platform.calls[0].what, "ShowReportPreview");
+        EXPECT_EQ(platform.calls[0].text, folder.File("commis.frf"));
+        break;
+      case Does::Show:
+        EXPECT_EQ(ShownWindows(), std::vector<std::string>{e.target});
+        if (e.type != kTypeUntouched) {
+          EXPECT_EQ(windows->organisation->competitionType(), e.type);
+        }
+        EXPECT_TRUE(platform.calls.empty());
+        break;
+      case Does::Popup: {
+        QMenu* popup = Main().findChild<QMenu*>(QString::fromStdString("PopupMenu" + e.target));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->isVisible());
+        for (int n = 1; n <= 3; ++n) {
+          if (n != std::stoi(e.target)) {
+            EXPECT_FALSE(Main().popupMenu(n)->isVisible()) << n;
+          }
+        }
+        popup->hide();
+        EXPECT_TRUE(platform.calls.empty());
         break;
       }
-      case ActionKind::PrintAppealCommittee:
-        ASSERT_EQ(platform.Count("ShowReportPreview"), 1u);
-        EXPECT_EQ(platform.calls.back().text, folder.File("commis.frf"));
+      case Does::McfAssistance:
+        ExpectAssistance("Pour un problème avec Magic Contest ou de BridgeMate", "AnyDesk.exe");
         break;
-      case ActionKind::ShowWindow: {
-        QWidget* window = WindowOf(action.window);
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->isVisible());
-        if (action.window == WindowId::Organisation && action.preset != kNoPreset) {
-          EXPECT_EQ(windows->organisation->competitionType(), action.preset);
-        }
+      case Does::RefereeAssistance:
+        ExpectAssistance("Pour un problème d'arbitrage ou un conseil", "TeamViewerQS_fr.exe");
         break;
-      }
-      case ActionKind::OpenPopup:
-        EXPECT_TRUE(Main().popupMenu(action.popup)->isVisible());
-        Main().popupMenu(action.popup)->hide();
+      case Does::RemoteControl:
+        EXPECT_EQ(platform.calls.size(), 1u);
+        EXPECT_EQ(Opened(), folder.File("AnyDesk.exe"));
         break;
-      case ActionKind::MagicContestAssistance:
-      case ActionKind::RefereeAssistance:
-        ASSERT_EQ(platform.Count("MessageBox"), 1u);  // answered No: nothing started
-        EXPECT_EQ(platform.calls[0].kind, MessageKind::Error);
-        EXPECT_EQ(platform.Count("ShellOpen"), 0u);
+      case Does::WebPage:
+        EXPECT_EQ(platform.calls.size(), 1u);
+        EXPECT_EQ(Opened(), std::string("http://") + KED_SITE_HOST + "/arbitrage/index.html");
         break;
-      case ActionKind::RemoteControl: EXPECT_EQ(Opened(), folder.File("AnyDesk.exe")); break;
-      case ActionKind::WebPage: EXPECT_EQ(Opened(), IndexPageAddress()); break;
-      case ActionKind::Mail: EXPECT_EQ(Opened(), MailAddress()); break;
-      case ActionKind::ToggleUpdateCheck:
+      case Does::Mail:
+        EXPECT_EQ(platform.calls.size(), 1u);
+        EXPECT_EQ(Opened(), std::string("mailto:") + KED_MAKER_MAIL + "?subject=Util_Ked 13.23.12");
+        break;
+      case Does::ToggleUpdateCheck:
         EXPECT_NE(Main().updateSwitchAction()->isChecked(), ticked);
         EXPECT_EQ(GetPrivateProfileString("MiseAjour", "NoValide", "", folder.File("Util_Ked.ini")),
                   ticked ? "0" : "1");
         break;
-      case ActionKind::Quit: EXPECT_EQ(quit.count(), 1); break;
+      case Does::Quit:
+        EXPECT_EQ(quit.count(), 1);
+        EXPECT_TRUE(platform.calls.empty());
+        break;
     }
   }
-  void Walk(const std::vector<MenuCommand>& items) {
-    for (const MenuCommand& m : items) {
-      if (!m.items.empty()) {
-        Walk(m.items);
+
+  // A menu of the window against its expected rows, separators included; each
+  // item is run, each sub-menu walked.
+  void Walk(const QList<QAction*>& actions, const std::vector<Expected>& rows,
+            const std::string& path) {
+    std::string shown;
+    for (QAction* a : actions)
+      shown += (a->isSeparator() ? "---" : a->text().toStdString()) + " | ";
+    ASSERT_EQ(size_t(actions.size()), rows.size()) << path << ": " << shown;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      QAction* action = actions[int(i)];
+      const Expected& row = rows[i];
+      const std::string where = path + " > " + (row.IsSeparator() ? "---" : row.caption);
+      ASSERT_EQ(action->isSeparator(), row.IsSeparator()) << where << " in " << shown;
+      if (row.IsSeparator()) continue;
+      EXPECT_EQ(action->text().toStdString(), row.caption) << where;
+      EXPECT_EQ(action->isEnabled(), row.enabled) << where;
+      if (!row.items.empty()) {
+        ASSERT_NE(action->menu(), nullptr) << where;
+        Walk(action->menu()->actions(), row.items, where);
         continue;
       }
-      QAction* item = Main().findChild<QAction*>(QString::fromStdString(m.name));
-      ASSERT_NE(item, nullptr) << m.name;
-      Exercise(m.name, m.action, m.enabled, [item] { item->trigger(); });
+      EXPECT_EQ(action->menu(), nullptr) << where;
+      Exercise(where, row, [action] { action->trigger(); });
     }
+  }
+  static size_t Leaves(const std::vector<Expected>& rows) {
+    size_t n = 0;
+    for (const Expected& row : rows)
+      if (!row.IsSeparator()) n += row.items.empty() ? 1 : Leaves(row.items);
+    return n;
   }
 
   int exercised = 0;
 };
 
-TEST_F(EveryCommand, EachButtonAndMenuItemReachesItsAction) {
+TEST_F(EveryCommand, EachButtonAndMenuItemDoesWhatItsRowSays) {
   size_t expected = 0;
-  for (const ButtonCommand& c : MainButtons()) {
-    QPushButton* button = In<QPushButton>(Main(), c.name.c_str());
+  EXPECT_EQ(Main().findChildren<QPushButton*>().size(), qsizetype(ExpectedButtons().size()));
+  for (const ExpectedButton& b : ExpectedButtons()) {
+    QPushButton* button = In<QPushButton>(Main(), b.name.c_str());
     ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), b.command.caption) << b.name;
+    EXPECT_EQ(button->isEnabled(), b.command.enabled) << b.name;
     ++expected;
-    Exercise(c.name, c.action, c.enabled, [button, &c] {
+    Exercise(b.name, b.command, [button, &b] {
       // The popup buttons open on the press itself.
-      if (c.action.kind == ActionKind::OpenPopup) QTest::mousePress(button, Qt::LeftButton);
+      if (b.command.does == Does::Popup) QTest::mousePress(button, Qt::LeftButton);
       else QTest::mouseClick(button, Qt::LeftButton);
     });
   }
-  std::function<size_t(const std::vector<MenuCommand>&)> leaves =
-      [&](const std::vector<MenuCommand>& items) {
-        size_t n = 0;
-        for (const MenuCommand& m : items) n += m.items.empty() ? 1 : leaves(m.items);
-        return n;
-      };
-  Walk(MainMenu());
-  expected += leaves(MainMenu());
+  Walk(Main().menuBar()->actions(), ExpectedMenuBar(), "menu");
+  expected += Leaves(ExpectedMenuBar());
   for (int popup = 1; popup <= 3; ++popup) {
-    Walk(PopupMenu(popup));
-    expected += leaves(PopupMenu(popup));
+    Walk(Main().popupMenu(popup)->actions(), ExpectedPopup(popup),
+         "popup " + std::to_string(popup));
+    expected += Leaves(ExpectedPopup(popup));
   }
   EXPECT_EQ(size_t(exercised), expected);
   EXPECT_GT(exercised, 60);

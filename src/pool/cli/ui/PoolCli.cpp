@@ -13,16 +13,19 @@
 
 namespace {
 
-constexpr const char* kUsage = "FICHIER [--pdf SORTIE.pdf [--serpentine]]";
+using namespace ked::cli;
+
+const CommandSyntax kSyntax{"pool", "FICHIER [--pdf SORTIE.pdf [--serpentine]]",
+                            {Text("--pdf"), Switch("--serpentine")}, {{"FICHIER"}}, 1, 1};
 
 int RenderPdf(const ked::Pool& pool, const ked::RoundTable& printed, bool serpentine,
               const std::string& pdfPath, std::ostream& err) {
-  const std::string templatePath = ked::cli::ProgramFolder() + ked::kPoolTemplate;
+  const std::string templatePath = ProgramFolder() + ked::kPoolTemplate;
   if (!ked::FileExists(templatePath)) {
     err << ked::MissingFileMessage(templatePath) << '\n';
     return 1;
   }
-  ked::cli::OffscreenApplication app;
+  OffscreenApplication app;
 
   ked::TfrReport report;
   ked::TfrUserDataset tables("frUserDataset1"), rounds("frUserDataset2");
@@ -43,12 +46,11 @@ int RenderPdf(const ked::Pool& pool, const ked::RoundTable& printed, bool serpen
   return 1;
 }
 
-int RunPool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty() || args[0].starts_with("--")) {
-    err << "usage : ked-cli pool " << kUsage << '\n';
-    return 64;
-  }
-  const ked::TeamListImport read = ked::ImportTeamList(args[0]);
+int RunPool(const Arguments& args, std::ostream& out, std::ostream& err) {
+  const std::string* pdf = args.Value("--pdf");
+  const bool serp = args.Has("--serpentine");
+  if (serp && !pdf) return args.Refuse(err, "--serpentine : ne va qu'avec --pdf");
+  const ked::TeamListImport read = ked::ImportTeamList(args.Positionals()[0]);
   if (!read.success) {
     err << (read.message.empty() ? std::string("fichier rejeté") : read.message) << '\n';
     return 1;
@@ -58,14 +60,11 @@ int RunPool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const ked::RoundTable serpentine = ked::BuildSerpentine(pool);
   const ked::RoundTable optimised = ked::BuildOptimised(pool, serpentine);
 
-  if (const std::string* pdf = ked::cli::FlagValue(args, "--pdf")) {
-    const bool serp = ked::cli::HasFlag(args, "--serpentine");
-    return RenderPdf(pool, serp ? serpentine : optimised, serp, *pdf, err);
-  }
+  if (pdf) return RenderPdf(pool, serp ? serpentine : optimised, serp, *pdf, err);
   out << ked::PoolListing(pool, serpentine, optimised);
   return 0;
 }
 
 }  // namespace
 
-static ked::cli::Registrar reg{"pool", kUsage, RunPool};
+static ked::cli::Registrar reg{kSyntax, RunPool};

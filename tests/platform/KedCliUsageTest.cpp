@@ -1,0 +1,191 @@
+// Every sub-command of bin/ked-cli, as installed, refuses what it does not
+// understand (an unknown flag, a flag without its value, an argument too many,
+// a number out of range) with its usage line and exit code 64, prints that
+// usage for --help, and still runs a valid call.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "platform/FileIO.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+const std::string kKedCli = std::string(KED_TEST_BIN_DIR) + "/ked-cli";
+
+struct CliRun {
+  int code = -1;
+  std::string out, err;
+};
+
+// Runs ked-cli with `args` as they are, no shell between: stdin empty, stdout
+// and stderr kept apart.
+CliRun KedCli(const std::vector<std::string>& args) {
+  ked::test::TempDir dir;
+  const std::string outPath = dir.File("out"), errPath = dir.File("err");
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> words = {kKedCli};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  CliRun run;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, kKedCli.c_str(), &files, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&files);
+  run.out = ked::ReadFileBytes(outPath).value_or("");
+  run.err = ked::ReadFileBytes(errPath).value_or("");
+  return run;
+}
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// One sub-command: a call that works and the faulty ones built from it. An
+// empty list stands for a fault the command cannot have (no flag that takes a
+// value, no number, no limit to its arguments).
+struct SubCommand {
+  std::vector<std::string> name;
+  std::vector<std::string> valid;
+  std::string validOut;  // found in what the valid call prints
+  std::vector<std::string> missingValue;
+  std::vector<std::string> extraArgument;
+  std::vector<std::string> outOfRange;
+};
+
+class KedCliUsage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ked::FileExists(kKedCli)) GTEST_SKIP() << "ked-cli is not built";
+  }
+
+  std::vector<SubCommand> Table() {
+    const std::string teams = std::string(KED_SOURCE_DIR) + "/tests/pool/data/eighteen.txt";
+    const std::string archive = std::string(KED_TEST_BIN_DIR) + "/Util_Ked.bck";
+    const std::string form = std::string(KED_SOURCE_DIR) + "/forms/commis.doc";
+    const std::vector<std::string> timetable = {"--type", "Paires", "--date", "2011-10-15",
+                                                "--start", "14:00", "--sessions", "2"};
+    const std::vector<std::string> movement = {"--pairs", "14", "--kind", "Howell",
+                                               "--rounds", "13"};
+    const std::vector<std::string> order = {"--order", "1+4+7+10+8+5+2+3+6+9+"};
+    return {
+        {{"balance"}, {"--tables", "10", "--sessions", "1"}, "sd 2,8723\n", {"--tables"},
+         {"--tables", "10", "12"}, {"--tables", "18"}},
+        {{"seeding", "balance"}, Join(order, {"--a", "10"}), "1\t2\t13\t14\n",
+         Join(order, {"--a", "10", "--b"}), Join(order, {"--a", "10", "10"}),
+         Join(order, {"--a", "35"})},
+        {{"seeding", "movement"}, Join(movement, {"--a", "7"}), "1\t3\t7\t13\n",
+         Join(movement, {"--a", "7", "--kind-b"}), Join(movement, {"--a", "7", "7"}),
+         Join(movement, {"--a", "37"})},
+        {{"timetable"}, Join(timetable, {"--deals", "26"}), "Fin vers 21h00\n",
+         Join(timetable, {"--deals", "26", "--pause"}), Join(timetable, {"--deals", "26", "1"}),
+         Join(timetable, {"--deals", "73"})},
+        {{"patton"}, {"18", "6"}, "0,18 green Recommandé\n", {}, {"18", "6", "1"}, {"1000", "6"}},
+        {{"distribute"}, {"--qualified", "10", "--ex-officio", "1", "12", "30", "18"},
+         "2 4,500000 red 4\n", {"12", "30", "--qualified"},
+         {"--qualified", "10", "1", "2", "3", "4", "5", "6", "7"},
+         {"--qualified", "71", "12", "30"}},
+        {{"vp"}, {"16", "20"}, "15,00 5,00\n", {"16", "--pdf"}, {"16", "20", "3"}, {"16", "91"}},
+        {{"gana"}, {"14"}, "1-14 15-28 29-42\n", {"14", "--start"}, {"14", "15"}, {"33"}},
+        {{"pool"}, {teams}, "title Coupe de Belmorie", {teams, "--pdf"}, {teams, teams}, {}},
+        {{"archive", "list"}, {archive}, "commis.doc\t", {}, {archive, "x"}, {}},
+        {{"archive", "unpack"}, {archive, dir.Folder()}, "", {}, {archive, dir.Folder(), "x"}, {}},
+        {{"archive", "pack"}, {dir.File("copy.bck"), form}, "", {}, {}, {}},
+    };
+  }
+
+  ked::test::TempDir dir;
+};
+
+TEST_F(KedCliUsage, EverySubCommandRefusesWhatItDoesNotUnderstand) {
+  for (const SubCommand& c : Table()) {
+    std::string name;
+    for (const std::string& word : c.name) name += (name.empty() ? "" : " ") + word;
+    SCOPED_TRACE(name);
+
+    const CliRun help = KedCli(Join(c.name, {"--help"}));
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.err, "");
+    const std::string usage = help.out;
+    ASSERT_TRUE(usage.starts_with("usage : ked-cli " + name + " ")) << usage;
+    ASSERT_EQ(usage.find('\n'), usage.size() - 1) << usage;  // one line
+
+    const CliRun valid = KedCli(Join(c.name, c.valid));
+    EXPECT_EQ(valid.code, 0) << valid.err;
+    EXPECT_NE(valid.out.find(c.validOut), std::string::npos) << valid.out;
+
+    struct Fault {
+      const char* what;
+      std::vector<std::string> args;
+    };
+    const Fault faults[] = {
+        {"unknown flag", Join(c.valid, {"--bogus"})},
+        {"unknown flag with a value", Join(c.valid, {"--bogus", "1"})},
+        {"missing value", c.missingValue},
+        {"extra argument", c.extraArgument},
+        {"out of range", c.outOfRange},
+    };
+    for (const Fault& f : faults) {
+      if (f.args.empty()) continue;
+      SCOPED_TRACE(f.what);
+      const CliRun r = KedCli(Join(c.name, f.args));
+      EXPECT_EQ(r.code, 64);
+      EXPECT_EQ(r.out, "");
+      // The reason, then the usage line.
+      EXPECT_TRUE(r.err.ends_with(usage)) << r.err;
+      EXPECT_GT(r.err.size(), usage.size()) << r.err;
+    }
+  }
+}
+
+TEST_F(KedCliUsage, TheMistypedFlagNoLongerRunsTheDefaultStudy) {
+  const CliRun r = KedCli({"balance", "--tabels", "12", "--optimise"});
+  EXPECT_EQ(r.code, 64);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(r.err.starts_with("option inconnue « --tabels »\nusage : ked-cli balance ")) << r.err;
+}
+
+TEST_F(KedCliUsage, TheGeneralHelpListsEverySubCommandOfTheTable) {
+  const CliRun help = KedCli({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.err, "");
+  size_t listed = 0;
+  std::istringstream lines(help.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("        ked-cli ")) ++listed;
+  const auto table = Table();
+  EXPECT_EQ(listed, table.size()) << help.out;  // a sub-command without a row fails here
+  for (const SubCommand& c : table) {
+    std::string name = "ked-cli";
+    for (const std::string& word : c.name) name += " " + word;
+    EXPECT_NE(help.out.find(name + " "), std::string::npos) << name;
+  }
+  const CliRun none = KedCli({});
+  EXPECT_EQ(none.code, 64);
+  EXPECT_EQ(none.err, help.out);
+  EXPECT_EQ(KedCli({"nothing"}).code, 64);
+  EXPECT_EQ(KedCli({"--version", "extra"}).code, 64);
+  const CliRun group = KedCli({"seeding", "--help"});
+  EXPECT_EQ(group.code, 0);
+  EXPECT_NE(group.out.find("ked-cli seeding balance "), std::string::npos);
+  EXPECT_NE(group.out.find("ked-cli seeding movement "), std::string::npos);
+}
+
+}  // namespace
