@@ -35,11 +35,14 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES ${KED_PACKAGING_DIR}/icons/util-ked.svg DESTINATION share/icons/hicolor/scalable/apps)
 
-# The installed layout, checked from a scratch installation of this build tree.
-add_test(NAME packaging.install_tree
-  COMMAND sh ${KED_PACKAGING_DIR}/check-package.sh
-          --source ${CMAKE_SOURCE_DIR} --bin ${KED_BIN_DIR}
-          --install ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/packaging/install-test)
+# The installed layout, checked on a scratch installation of this build tree and
+# on a .deb made from it (CPack, a few seconds; ./ked package makes the real one).
+set(KED_PACKAGE_CHECK sh ${KED_PACKAGING_DIR}/check-package.sh
+    --source ${CMAKE_SOURCE_DIR} --bin ${KED_BIN_DIR})
+add_test(NAME packaging.install_tree COMMAND ${KED_PACKAGE_CHECK}
+         --install ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/packaging/install-test)
+add_test(NAME packaging.deb COMMAND ${KED_PACKAGE_CHECK}
+         --cpack ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/packaging/deb-test)
 
 # --- the Debian package ----------------------------------------------------------
 set(CPACK_GENERATOR DEB)

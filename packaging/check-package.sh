@@ -3,6 +3,7 @@
 # or the Debian package unpacked:
 #   check-package.sh --source SRC --bin BUILD/bin --install BUILD DEST
 #   check-package.sh --source SRC --bin BUILD/bin --deb util-ked_*.deb
+#   check-package.sh --source SRC --bin BUILD/bin --cpack BUILD OUTDIR   (makes the .deb first)
 # The layout must be exactly: both programs and every installation file of the
 # program's folder (everything of SRC/install/ and the template archive, the same
 # bytes as in BUILD/bin) under lib/util-ked/, links to the two programs in bin/, the
@@ -13,22 +14,23 @@ set -eu
 export LC_ALL=C
 
 usage() {
-  echo "usage: $0 --source SRC --bin BIN (--install BUILD DEST | --deb FILE)" >&2
+  echo "usage: $0 --source SRC --bin BIN (--install BUILD DEST | --deb FILE | --cpack BUILD OUTDIR)" >&2
   exit 64
 }
 
-source_dir="" bin_dir="" build_dir="" dest="" deb=""
+source_dir="" bin_dir="" build_dir="" dest="" deb="" package_dir=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --source) source_dir=$2; shift 2 ;;
     --bin) bin_dir=$2; shift 2 ;;
     --install) build_dir=$2; dest=$3; shift 3 ;;
     --deb) deb=$2; shift 2 ;;
+    --cpack) build_dir=$2; package_dir=$3; shift 3 ;;
     *) usage ;;
   esac
 done
 [ -n "$source_dir" ] && [ -n "$bin_dir" ] || usage
-[ -n "$dest" ] || [ -n "$deb" ] || usage
+[ -n "$dest" ] || [ -n "$deb" ] || [ -n "$package_dir" ] || usage
 
 failures=0
 fail() {
@@ -38,6 +40,12 @@ fail() {
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+if [ -n "$package_dir" ]; then
+  rm -rf "$package_dir"
+  cpack --config "$build_dir/CPackConfig.cmake" -B "$package_dir"
+  deb=$(ls "$package_dir"/util-ked_*.deb)
+fi
 
 # The root to check: the installation prefix (/usr in the package).
 if [ -n "$deb" ]; then
