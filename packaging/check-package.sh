@@ -29,7 +29,7 @@ while [ $# -gt 0 ]; do
     *) usage ;;
   esac
 done
-[ -n "$source_dir" ] && [ -n "$bin_dir" ] || usage
+if [ -z "$source_dir" ] || [ -z "$bin_dir" ]; then usage; fi
 [ -n "$dest" ] || [ -n "$deb" ] || [ -n "$package_dir" ] || usage
 
 failures=0
@@ -123,8 +123,9 @@ for size in $icon_sizes; do
   [ -f "$png" ] || continue
   width=$(png_dimension "$png" 16)
   height=$(png_dimension "$png" 20)
-  [ "$width" = "$size" ] && [ "$height" = "$size" ] ||
+  if [ "$width" != "$size" ] || [ "$height" != "$size" ]; then
     fail "the ${size}x${size} icon measures ${width}x${height}"
+  fi
 done
 
 entry=$root/share/applications/util-ked.desktop
