@@ -7,6 +7,11 @@
 # own resolved path (/proc/self/exe), so started through a link they still find
 # their files. The menu entry and the icon go where the desktop looks for them.
 # The tests, the benchmarks and the screenshot tool are not installed.
+# This layout and the package are Debian's: other systems keep the built folder.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  return()
+endif()
+
 set(KED_INSTALL_FOLDER lib/util-ked)
 set(KED_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 
