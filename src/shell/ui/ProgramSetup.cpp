@@ -7,8 +7,9 @@
 namespace ked {
 
 void SetUpProgram(QApplication& application) {
+  // The application's title; not its display name, which Qt on Linux would
+  // append to every window's caption.
   QApplication::setApplicationName("Utilitaire");
-  QApplication::setApplicationDisplayName("Utilitaire");
   InstallQtTranslation(application);
 }
 
