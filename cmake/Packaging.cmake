@@ -78,6 +78,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${KED_SITE_HOST}/arbitrage/index.html
 # DejaVu Sans, and documents and addresses open through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Qt's own dialogs (file dialogs, printing) are in French with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

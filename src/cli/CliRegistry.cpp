@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/ProgramFiles.h"
+
 namespace ked::cli {
 
 std::vector<Entry>& Commands() {
@@ -25,6 +27,10 @@ std::string ProgramFolder() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::string("./") : exe.parent_path().string() + "/";
+}
+
+std::string ProgramFile(const std::string& name) {
+  return ProgramFiles::For(ProgramFolder(), UserDataHome()).Read(name);
 }
 
 }  // namespace ked::cli

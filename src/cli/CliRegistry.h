@@ -35,5 +35,8 @@ struct Registrar {
 // The folder of the ked-cli executable, with its trailing '/' ("./" when
 // unknown): the installation files are looked up there.
 std::string ProgramFolder();
+// An installation file of the program to read, as the program finds it (the
+// user's copy first where the program's folder cannot be written).
+std::string ProgramFile(const std::string& name);
 
 }  // namespace ked::cli

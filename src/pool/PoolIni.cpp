@@ -1,7 +1,6 @@
 #include "pool/PoolIni.h"
 
 #include "platform/IniFile.h"
-#include "platform/NoCaseFile.h"
 
 namespace ked {
 
@@ -10,12 +9,12 @@ constexpr const char* kSection = "Repertoire";
 constexpr const char* kKey = "Lecture";
 }  // namespace
 
-std::string ReadImportDirectory(const std::string& programFolder) {
-  return GetPrivateProfileString(kSection, kKey, "", PathNoCase(programFolder, kPoolIniFile));
+std::string ReadImportDirectory(const ProgramFiles& files) {
+  return GetPrivateProfileString(kSection, kKey, "", files.Read(kPoolIniFile));
 }
 
-bool WriteImportDirectory(const std::string& programFolder, const std::string& directory) {
-  return WritePrivateProfileString(kSection, kKey, directory, PathNoCase(programFolder, kPoolIniFile));
+bool WriteImportDirectory(const ProgramFiles& files, const std::string& directory) {
+  return WritePrivateProfileString(kSection, kKey, directory, files.Write(kPoolIniFile));
 }
 
 }  // namespace ked

@@ -72,9 +72,9 @@ std::string SaveConfirmation() {
 
 }  // namespace
 
-void OpenDocument(Platform& platform, const std::string& programFolder,
-                  const std::string& fileName, bool presenceTest) {
-  const std::string path = PathNoCase(programFolder, fileName);
+void OpenDocument(Platform& platform, const ProgramFiles& files, const std::string& fileName,
+                  bool presenceTest) {
+  const std::string path = files.Read(fileName);
   if (presenceTest && !FileExists(path)) {
     platform.ShowMessage(MissingFileMessage(path));
     return;
@@ -82,10 +82,11 @@ void OpenDocument(Platform& platform, const std::string& programFolder,
   platform.ShellOpen(path);
 }
 
-bool CheckTemplatesNotInUse(Platform& platform, const std::string& programFolder) {
+bool CheckTemplatesNotInUse(Platform& platform, const ProgramFiles& files) {
+  // The word processor leaves its owner file beside the copy it has open.
   for (const WatchedTemplate& t : WatchedTemplates()) {
     for (const char* owner : t.ownerFiles) {
-      if (OwnerFileExists(programFolder, owner)) {
+      if (OwnerFileExists(files.WriteFolder(), owner)) {
         platform.MessageBox(MessageKind::Warning, InUseMessage(t.name), BtnOk);
         return false;
       }
@@ -94,12 +95,11 @@ bool CheckTemplatesNotInUse(Platform& platform, const std::string& programFolder
   return true;
 }
 
-void ExportTemplate(Platform& platform, const std::string& programFolder,
-                    const std::string& fileName) {
-  if (!CheckTemplatesNotInUse(platform, programFolder)) return;
+void ExportTemplate(Platform& platform, const ProgramFiles& files, const std::string& fileName) {
+  if (!CheckTemplatesNotInUse(platform, files)) return;
+  const std::string target = files.WriteFolder();
   backup::TBackupFile archive(platform);
-  const bool restored =
-      archive.RestoreArchive(PathNoCase(programFolder, kTemplateArchiveName), programFolder);
+  const bool restored = archive.RestoreArchive(files.Read(kTemplateArchiveName), target);
   if (backup::EndsCommand(archive.LastError())) {
     platform.MessageBox(MessageKind::Error, backup::BackupErrorText(archive.LastError()), BtnOk);
     return;
@@ -109,21 +109,21 @@ void ExportTemplate(Platform& platform, const std::string& programFolder,
     return;
   }
   // The restored copy may bear the archive's lower-case name.
-  const std::string path = PathNoCase(programFolder, fileName);
+  const std::string path = PathNoCase(target, fileName);
   platform.MessageBox(MessageKind::Warning, ExportedMessage(path), BtnOk);
   platform.ShellOpen(path);
 }
 
-bool SaveTemplates(Platform& platform, const std::string& programFolder) {
+bool SaveTemplates(Platform& platform, const ProgramFiles& files) {
   if (platform.MessageBox(MessageKind::Confirmation, SaveConfirmation(), BtnOk | BtnCancel) !=
       BtnOk)
     return false;
-  std::vector<std::string> files;
-  for (const std::string& name : kTemplateFiles) files.push_back(programFolder + name);
+  std::vector<std::string> templates;
+  for (const std::string& name : kTemplateFiles) templates.push_back(files.Read(name));
   backup::TBackupFile archive(platform);
   archive.BackupTitle = kTemplateArchiveName;
   archive.Compression = backup::CompressionLevel::clMax;
-  if (archive.BackupFiles(files, PathNoCase(programFolder, kTemplateArchiveName))) return true;
+  if (archive.BackupFiles(templates, files.Write(kTemplateArchiveName))) return true;
   platform.ShowMessage("L'enregistrement n'a pas eu lieu");
   return false;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/ProgramFiles.h"
 
 namespace ked {
 
@@ -11,19 +12,18 @@ inline constexpr const char* kTemplateArchiveName = "Util_Ked.bck";
 
 // Opens a document of the program's folder with the desktop's application.
 // With the presence test, an absent file gives the missing-file message instead.
-void OpenDocument(Platform& platform, const std::string& programFolder,
-                  const std::string& fileName, bool presenceTest);
+void OpenDocument(Platform& platform, const ProgramFiles& files, const std::string& fileName,
+                  bool presenceTest);
 
-// Restores the whole template archive into the program's folder and opens the
-// template `fileName`.
-void ExportTemplate(Platform& platform, const std::string& programFolder,
-                    const std::string& fileName);
+// Restores the whole template archive into the folder the program writes into
+// (the program's folder, or the user's) and opens the template `fileName`.
+void ExportTemplate(Platform& platform, const ProgramFiles& files, const std::string& fileName);
 
-// True when no template is held open by the word processor; otherwise warns.
-bool CheckTemplatesNotInUse(Platform& platform, const std::string& programFolder);
+// True when no exported template is held open by the word processor; otherwise warns.
+bool CheckTemplatesNotInUse(Platform& platform, const ProgramFiles& files);
 
-// After confirmation, stores the six templates of the program's folder into
+// After confirmation, stores the six templates (the user's copies first) into
 // the archive; true when the archive was written, false when cancelled or failed.
-bool SaveTemplates(Platform& platform, const std::string& programFolder);
+bool SaveTemplates(Platform& platform, const ProgramFiles& files);
 
 }  // namespace ked

@@ -300,7 +300,7 @@ void TFUtil_Equilibre::CalculClick() {
 
 void TFUtil_Equilibre::OptimisationClick() {
   CalculClick();
-  const std::string memoryPath = ctx_.ProgramFile(kBalancingMemoryFileName);
+  const std::string memoryPath = ctx_.WrittenFile(kBalancingMemoryFileName);
   auto lines = OpenMemory(memoryPath);
   if (!lines) {
     ctx_.platform.MessageBox(MessageKind::Error, CannotOpenFileMessage(memoryPath), BtnOk);
@@ -430,7 +430,7 @@ void TFUtil_Equilibre::ModificationClick() {
     ctx_.platform.MessageBox(MessageKind::Warning, *message, BtnOk);
     return;
   }
-  SaveSeedingFile(ctx_.platform, std::get<std::vector<std::string>>(lines), ctx_.programFolder);
+  SaveSeedingFile(ctx_.platform, std::get<std::vector<std::string>>(lines), ctx_.files.ProgramFolder());
 }
 
 void TFUtil_Equilibre::AideClick() { ctx_.platform.ShellOpen(ctx_.ProgramFile("Equilibrage.pdf")); }

@@ -1,24 +1,26 @@
 #pragma once
-// What every window is given: the platform services, the program's folder and
+// What every window is given: the platform services, the program's files and
 // the user's conventions.
 #include <functional>
 #include <string>
 
 #include "platform/LocaleFormat.h"
-#include "platform/NoCaseFile.h"
 #include "platform/Platform.h"
+#include "platform/ProgramFiles.h"
 
 namespace ked {
 
 struct AppContext {
   Platform& platform;
-  std::string programFolder;  // the executable's folder, with a trailing separator
+  ProgramFiles files;  // the program's folder, and where its written files go
   LocaleFormat locale;
   // The update check's HTTP probe; the real one when empty (tests set their own).
   std::function<bool(const std::string& address)> pageExists;
 
-  // A file of the program's folder, its name compared without regard to case.
-  std::string ProgramFile(const std::string& name) const { return PathNoCase(programFolder, name); }
+  // A file of the program to read (the user's copy first).
+  std::string ProgramFile(const std::string& name) const { return files.Read(name); }
+  // A file the program writes (the configuration, the balancing memory...).
+  std::string WrittenFile(const std::string& name) const { return files.Write(name); }
 };
 
 }  // namespace ked

@@ -140,14 +140,14 @@ void TPoulFPrg::closeEvent(QCloseEvent* event) {
 }
 
 void TPoulFPrg::FormActivate() {
-  importDirectory_ = ReadImportDirectory(ctx_.programFolder);
+  importDirectory_ = ReadImportDirectory(ctx_.files);
   StringGrid1->show();
   if (!poolLoaded_) setWindowTitle(kEmptyCaption);
   const char* headers[] = {"Num", "indice", "PtE", "PtP", "Entité", "Nom"};
   for (int c = 0; c < 6; ++c) SetCell(StringGrid1, 0, c, headers[c]);
 }
 
-void TPoulFPrg::FormClose() { WriteImportDirectory(ctx_.programFolder, importDirectory_); }
+void TPoulFPrg::FormClose() { WriteImportDirectory(ctx_.files, importDirectory_); }
 
 void TPoulFPrg::Quiter1Click() { close(); }
 
@@ -162,7 +162,7 @@ void TPoulFPrg::Importer1Click() {
     // Remembered whatever the outcome, and kept at once: the next activation
     // (after printing, say) reads the file back.
     importDirectory_ = DirectoryOf(*path);
-    WriteImportDirectory(ctx_.programFolder, importDirectory_);
+    WriteImportDirectory(ctx_.files, importDirectory_);
     const TeamListImport read = ImportTeamList(*path);
     switch (read.failure) {
       case ImportFailure::None:

@@ -23,8 +23,10 @@ int main(int argc, char** argv) {
   ked::SetReportBuildProgressFactory(
       [](const std::string& title) { return ked::MakeBuildProgressWindow(title); });
   platform.designerWindow = [&](const std::string& path) { ked::ShowTemplateDesigner(path, platform); };
-  ked::AppContext context{platform, ked::S(QApplication::applicationDirPath()) + "/",
-                          ked::LocaleFormatFrom(QLocale()), {}};
+  // The program's folder, or the user's for what it writes when it is installed.
+  const auto files = ked::ProgramFiles::For(ked::S(QApplication::applicationDirPath()) + "/",
+                                            ked::UserDataHome());
+  ked::AppContext context{platform, files, ked::LocaleFormatFrom(QLocale()), {}};
   ked::AppWindows windows(context);
   // The update check may already have ended the program.
   if (windows.main->terminateRequested()) return 0;

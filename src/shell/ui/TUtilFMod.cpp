@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/FileIO.h"
 #include "platform/Messages.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
@@ -246,8 +247,12 @@ void TUtilFMod::BtQuitterClick() { hide(); }
 
 void TUtilFMod::DesignForm(const std::string& button) {
   std::string path;
-  for (const CommitteeForm& form : CommitteeForms())
-    if (button == form.button) path = ctx_.ProgramFile(form.templateFile);
+  for (const CommitteeForm& form : CommitteeForms()) {
+    if (button != form.button) continue;
+    path = ctx_.ProgramFile(form.templateFile);
+    // The designer saves into the template it edits: the copy the program may write.
+    if (FileExists(path)) path = ctx_.WrittenFile(form.templateFile);
+  }
   // Another form's template must never be edited in place of a missing one.
   if (!report_.OpenTemplate(path)) {
     ctx_.platform.ShowMessage(MissingFileMessage(path));
@@ -263,7 +268,7 @@ void TUtilFMod::BpFraisClick() { DesignForm("BpFrais"); }
 void TUtilFMod::BtComptgtClick() { DesignForm("BtComptgt"); }
 void TUtilFMod::BtCommiClick() { DesignForm("BtCommi"); }
 
-void TUtilFMod::BtEnregistreClick() { SaveTemplates(ctx_.platform, ctx_.programFolder); }
+void TUtilFMod::BtEnregistreClick() { SaveTemplates(ctx_.platform, ctx_.files); }
 
 void TUtilFMod::BtEnregistrerClick() {
   ConfigurationEntries entries;
@@ -273,7 +278,7 @@ void TUtilFMod::BtEnregistrerClick() {
   entries.magicContestContact = S(names_[10]->text());
   entries.refereeContact = S(names_[11]->text());
   if (auto failure =
-          SaveConfiguration(config_, entries, ctx_.ProgramFile(kConfigFileName), ctx_.locale))
+          SaveConfiguration(config_, entries, ctx_.WrittenFile(kConfigFileName), ctx_.locale))
     ctx_.platform.ShowMessage(*failure);
 }
 

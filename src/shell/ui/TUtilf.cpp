@@ -182,13 +182,14 @@ void TUtilf::BuildMenus() {
 // ---- start-up ---------------------------------------------------------------------
 
 void TUtilf::ReadStartState() {
-  const std::string ini = ctx_.ProgramFile(kConfigFileName);
-  config_ = ReadCommitteeConfig(ini, ctx_.locale);
+  config_ = ReadCommitteeConfig(ctx_.ProgramFile(kConfigFileName), ctx_.locale);
   const UpdateSwitch sw =
       UpdateSwitchAtStart(config_.updateCheckOff, config_.updateCheckOffDate, ctx_.platform.Today());
   config_.updateCheckOff = sw.ticked;
   updateSwitch_->setChecked(sw.ticked);
-  if (sw.writeUnticked) WritePrivateProfileString("MiseAjour", "NoValide", IniBoolText(false), ini);
+  if (sw.writeUnticked)
+    WritePrivateProfileString("MiseAjour", "NoValide", IniBoolText(false),
+                              ctx_.WrittenFile(kConfigFileName));
 }
 
 void TUtilf::CheckForUpdate() {
@@ -208,10 +209,10 @@ void TUtilf::RunAction(const Action& action, QWidget* source) {
     case ActionKind::None:
       return;
     case ActionKind::OpenDocument:
-      OpenDocument(ctx_.platform, ctx_.programFolder, action.file, action.presenceTest);
+      OpenDocument(ctx_.platform, ctx_.files, action.file, action.presenceTest);
       return;
     case ActionKind::ExportTemplate:
-      ExportTemplate(ctx_.platform, ctx_.programFolder, action.file);
+      ExportTemplate(ctx_.platform, ctx_.files, action.file);
       return;
     case ActionKind::PrintAppealCommittee:
       PrintAppealCommittee();
@@ -255,7 +256,7 @@ void TUtilf::PrintAppealCommittee() {
 }
 
 void TUtilf::ToggleUpdateCheck() {
-  const std::string ini = ctx_.ProgramFile(kConfigFileName);
+  const std::string ini = ctx_.WrittenFile(kConfigFileName);
   // The action has already flipped its tick when triggered from the menu;
   // the state to reach is the opposite of what was stored.
   const bool tick = !config_.updateCheckOff;

@@ -20,7 +20,7 @@ const CommandSyntax kSyntax{"pool", "FICHIER [--pdf SORTIE.pdf [--serpentine]]",
 
 int RenderPdf(const ked::Pool& pool, const ked::RoundTable& printed, bool serpentine,
               const std::string& pdfPath, std::ostream& err) {
-  const std::string templatePath = ProgramFolder() + ked::kPoolTemplate;
+  const std::string templatePath = ProgramFile(ked::kPoolTemplate);
   if (!ked::FileExists(templatePath)) {
     err << ked::MissingFileMessage(templatePath) << '\n';
     return 1;

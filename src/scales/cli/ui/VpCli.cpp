@@ -22,7 +22,7 @@ const CommandSyntax kSyntax{
     2};
 
 int RenderPdf(int deals, const std::string& pdfPath, std::ostream& err) {
-  const std::string templatePath = ProgramFolder() + ked::kVpScaleTemplate;
+  const std::string templatePath = ProgramFile(ked::kVpScaleTemplate);
   if (!ked::FileExists(templatePath)) {
     err << ked::MissingFileMessage(templatePath) << '\n';
     return 1;

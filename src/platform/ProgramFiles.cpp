@@ -1,0 +1,85 @@
+#include "platform/ProgramFiles.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include "platform/FileIO.h"
+#include "platform/NoCaseFile.h"
+
+namespace ked {
+namespace {
+
+std::string WithSeparator(std::string folder) {
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+  return folder;
+}
+
+// Whether this user may create files in the folder: the only sure way is to try.
+bool CanCreateFileIn(const std::string& folder) {
+  std::random_device random;
+  const std::string probe =
+      JoinPath(folder, ".ked-write-test-" + std::to_string(random()) + ".tmp~");
+  {
+    std::ofstream out(probe, std::ios::binary);
+    if (!out) return false;
+  }
+  std::remove(probe.c_str());
+  return true;
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+ProgramFiles::ProgramFiles(std::string programFolder)
+    : programFolder_(std::move(programFolder)) {}
+
+ProgramFiles::ProgramFiles(std::string programFolder, std::string userFolder)
+    : programFolder_(std::move(programFolder)), userFolder_(WithSeparator(std::move(userFolder))) {}
+
+ProgramFiles ProgramFiles::For(const std::string& programFolder, const std::string& userDataHome) {
+  if (CanCreateFileIn(programFolder) || userDataHome.empty()) return ProgramFiles(programFolder);
+  return ProgramFiles(programFolder, JoinPath(userDataHome, kUserFolderName));
+}
+
+const std::string& ProgramFiles::WriteFolder() const {
+  return userFolder_.empty() ? programFolder_ : userFolder_;
+}
+
+std::string ProgramFiles::Read(const std::string& name) const {
+  if (!userFolder_.empty()) {
+    const std::string mine = PathNoCase(userFolder_, name);
+    if (FileExists(mine)) return mine;
+  }
+  return PathNoCase(programFolder_, name);
+}
+
+std::string ProgramFiles::Write(const std::string& name) const {
+  if (userFolder_.empty()) return PathNoCase(programFolder_, name);
+  std::error_code ec;
+  std::filesystem::create_directories(userFolder_, ec);
+  const std::string mine = PathNoCase(userFolder_, name);
+  const std::string installed = PathNoCase(programFolder_, name);
+  if (!FileExists(mine) && FileExists(installed))
+    std::filesystem::copy_file(installed, mine, ec);
+  return mine;
+}
+
+std::string UserDataHome() {
+  // A relative folder in these variables is to be ignored.
+  for (const char* variable : {"XDG_DATA_HOME", "LOCALAPPDATA"}) {
+    const std::string folder = Environment(variable);
+    if (!folder.empty() && std::filesystem::path(folder).is_absolute()) return WithSeparator(folder);
+  }
+  const std::string home = Environment("HOME");
+  return home.empty() ? "" : WithSeparator(JoinPath(home, ".local/share"));
+}
+
+}  // namespace ked
