@@ -51,12 +51,13 @@ TEST_F(BalancingDesktopTest, TwoOfItsOwnBoxesInARowKeepTheStudy) {
   OpenElevenTableStudy();
   std::vector<std::string> boxes;
   WhenDialogShows([&](QWidget* question) {
-    boxes.push_back(question->findChild<QWidget*>("qt_msgbox_label")->property("text").toString().toStdString());
     WhenDialogShows([&](QWidget* refusal) {
-      boxes.push_back(refusal->findChild<QWidget*>("qt_msgbox_label")->property("text").toString().toStdString());
-      ButtonOf(refusal, "&Oui")->click();
+      boxes.push_back(TextOf(refusal));
+      QTest::qWait(1500);  // the director reads it
+      Press(refusal, "&Oui");
     });
-    ButtonOf(question, "&Oui")->click();
+    boxes.push_back(TextOf(question));
+    Press(question, "&Oui");
   });
   Click(Window(), "Optimisation");
   ASSERT_EQ(boxes.size(), 2u);

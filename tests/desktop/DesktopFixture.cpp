@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -92,11 +93,23 @@ void WhenDialogShows(std::function<void(QWidget* dialog)> answer) {
   poll->start(20);
 }
 
-QAbstractButton* ButtonOf(QWidget* dialog, const QString& text) {
-  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
-    if (button->text() == text && button->isVisible()) return button;
-  ADD_FAILURE() << "no button " << text.toStdString();
-  return nullptr;
+void Press(QWidget* dialog, const QString& text) {
+  QStringList seen;
+  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+    if (!button->isVisible()) continue;
+    if (button->text() == text) {
+      button->click();
+      return;
+    }
+    seen << button->text();
+  }
+  ADD_FAILURE() << "no button " << text.toStdString() << " among " << seen.join('|').toStdString();
+  dialog->close();
+}
+
+std::string TextOf(QWidget* box) {
+  const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+  return label ? label->text().toStdString() : "<no text>";
 }
 
 bool WaitFor(const std::function<bool()>& done, int ms) {

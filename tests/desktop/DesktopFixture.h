@@ -69,8 +69,11 @@ class DesktopTest : public ::testing::Test {
 // Runs `answer` on the next modal dialog (a message box, a file dialog...) as
 // soon as it is shown and active, inside the dialog's own event loop.
 void WhenDialogShows(std::function<void(QWidget* dialog)> answer);
-// The button of a dialog bearing this text ("&Oui", "Annuler"...).
-QAbstractButton* ButtonOf(QWidget* dialog, const QString& text);
+// Presses the button of a dialog bearing this text ("&Oui", "Annuler"...); a
+// dialog without it is a failure, and is closed so that the test goes on.
+void Press(QWidget* dialog, const QString& text);
+// The text of a message box.
+std::string TextOf(QWidget* box);
 // Waits for `done`, letting events run; false after `ms` milliseconds.
 bool WaitFor(const std::function<bool()>& done, int ms = 5000);
 

@@ -36,7 +36,7 @@ TEST_F(PoolDesktopTest, TheImportDialogSpeaksFrench) {
       buttons << b->text();
     for (QLabel* l : dialog->findChildren<QLabel*>())
       if (l->isVisible()) labels << l->text().remove('&');
-    ButtonOf(dialog, "Annuler")->click();
+    Press(dialog, "Annuler");
   });
   Click(Window(), "Button1");
   EXPECT_TRUE(buttons.contains("&Ouvrir")) << buttons.join('|').toStdString();
@@ -74,7 +74,7 @@ TEST_F(PoolDesktopTest, ImportPrintCloseKeepsTheFolder) {
   QString start;
   WhenDialogShows([&](QWidget* dialog) {
     start = static_cast<QFileDialog*>(dialog)->directory().absolutePath() + "/";
-    ButtonOf(dialog, "Annuler")->click();
+    Press(dialog, "Annuler");
   });
   Click(Window(), "Button1");
   EXPECT_EQ(start.toStdString(), lists.Folder());
