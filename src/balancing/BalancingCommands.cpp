@@ -1,5 +1,7 @@
 #include "balancing/BalancingCommands.h"
 
+#include <atomic>
+#include <csignal>
 #include <sstream>
 #include <variant>
 
@@ -37,6 +39,22 @@ bool ReadRow(const std::vector<std::string>& args, const std::string& flag, int 
     study.SetFlag(session, *t, true);
   }
   return true;
+}
+
+// Ctrl-C during the search stops it; the handler only sets a flag, which the
+// search looks at every few milliseconds.
+std::atomic<bool> interrupted{false};
+extern "C" void OnInterrupt(int) { interrupted.store(true); }
+
+SearchOutcome SearchUntilInterrupted(BalancingStudy& study, int threads) {
+  interrupted.store(false);
+  const auto previous = std::signal(SIGINT, OnInterrupt);
+  SearchOptions options;
+  options.threads = threads;
+  options.stopFlag = &interrupted;
+  const SearchOutcome outcome = RunSeatingSearch(study, options);
+  std::signal(SIGINT, previous == SIG_ERR ? SIG_DFL : previous);
+  return outcome;
 }
 
 void Print(const BalancingStudy& study, std::ostream& out) {
@@ -105,10 +123,17 @@ int RunBalanceCommand(const std::vector<std::string>& args, std::ostream& out,
     } else {
       err << kInvalidOrderMessage << '\n';
     }
-  } else if (!SearchBestSeatingWithin(study, {}, SearchStepBudget(tables), tests)) {
-    for (char c : std::string(kSearchOutOfReachMessage)) err << (c == '\r' ? '\n' : c);
-    err << '\n';
-    return 1;
+  } else {
+    int threads = 0;
+    if (!ReadNumber(args, "--threads", 1, 256, threads, err)) return 64;
+    const SearchOutcome outcome = SearchUntilInterrupted(study, threads);
+    tests = outcome.tests;
+    if (!outcome.proven) {
+      // Ctrl-C: the best seating so far, marked as such; nothing is memorised.
+      Print(study, out);
+      out << "tests " << tests << '\n' << kSearchInterruptedMessage << '\n';
+      return 130;
+    }
   }
   if (memory) {
     StoreStudy(lines, found, study);

@@ -5,6 +5,6 @@
 namespace {
 ked::cli::Registrar reg{"balance",
                         "--tables N --sessions S [--s LIST] [--ss LIST] [--sss LIST] "
-                        "[--order TEXT] [--optimise] [--memory FILE]",
+                        "[--order TEXT] [--optimise] [--memory FILE] [--threads N]",
                         ked::RunBalanceCommand};
 }  // namespace

@@ -1,0 +1,342 @@
+#include "balancing/SeatingWalk.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+#include "balancing/BalancingSearch.h"
+
+namespace ked {
+
+// Why the result does not depend on how the walk is split or timed.
+//
+// Results are ordered by ComesBefore: lower deviation first, then the earlier
+// seating in lexicographic order, the starting seating before any tested
+// seating of its deviation. The plain search (every seating in lexicographic
+// order, the first strictly better one kept) ends with the least element of
+// {start} and all seatings in that order: the least seating s* is strictly
+// better than every seating before it and not beaten by any after it.
+//
+// Every walker skips a subtree only when each of its seatings comes after a
+// result already known (a real seating, or the start): then none of them is
+// s*, which comes before every real seating. So s* is never skipped, and the
+// walker whose subtree holds it offers it; the shared best keeps the least of
+// all offers. Whatever the number of threads, the order in which subtrees are
+// taken or the moment a walker sees another's result, the end is s*.
+
+bool SharedBest::Offer(const RankedSeating& candidate) {
+  std::lock_guard lock(mutex_);
+  if (!ComesBefore(candidate, best_, n_)) return false;
+  best_ = candidate;
+  version_.fetch_add(1, std::memory_order_release);
+  return true;
+}
+
+RankedSeating SharedBest::Get() const {
+  std::lock_guard lock(mutex_);
+  return best_;
+}
+
+std::vector<SeatingPrefix> SeatingPrefixes(int tableCount, int length) {
+  std::vector<SeatingPrefix> prefixes;
+  SeatingPrefix prefix;
+  auto extend = [&](auto&& self, uint32_t used) -> void {
+    if (static_cast<int>(prefix.size()) == length) {
+      prefixes.push_back(prefix);
+      return;
+    }
+    for (int t = 2; t <= tableCount; ++t) {
+      if (used & (1u << t)) continue;
+      prefix.push_back(static_cast<int8_t>(t));
+      self(self, used | (1u << t));
+      prefix.pop_back();
+    }
+  };
+  extend(extend, 0);
+  return prefixes;
+}
+
+namespace {
+
+constexpr uint64_t Factorial(int f) {
+  uint64_t v = 1;
+  for (int i = 2; i <= f; ++i) v *= static_cast<uint64_t>(i);
+  return v;
+}
+
+// Below this many free tables the bounds cost more than the walk they save.
+constexpr int kBoundFreeTables = 3;
+
+// The least sum of squares of `count` integers y[i] within [low[i], high[i]]
+// that add up to `total`: raise every y to a common level, clamped to its
+// limits, as far as the total allows, then the remainder one unit at a time at
+// that level. (Convexity: moving a unit from a larger y to a smaller one never
+// raises the sum of squares, so the evenest vector within the limits is least.)
+int64_t Fill(const int32_t* low, const int32_t* high, int count, int64_t total) {
+  int64_t lowSum = 0, highSum = 0;
+  int32_t level = INT32_MAX, top = INT32_MIN;
+  for (int i = 0; i < count; ++i) {
+    lowSum += low[i];
+    highSum += high[i];
+    level = std::min(level, low[i]);
+    top = std::max(top, high[i]);
+  }
+  if (total < lowSum || total > highSum) return INT64_MAX;  // no seating reaches it
+  auto filled = [&](int32_t l) {
+    int64_t sum = 0;
+    for (int i = 0; i < count; ++i) sum += std::clamp(l, low[i], high[i]);
+    return sum;
+  };
+  while (level < top) {
+    const int32_t middle = level + (top - level + 1) / 2;
+    if (filled(middle) <= total)
+      level = middle;
+    else
+      top = middle - 1;
+  }
+  int64_t squares = 0, used = 0;
+  for (int i = 0; i < count; ++i) {
+    const int64_t y = std::clamp(level, low[i], high[i]);
+    squares += y * y;
+    used += y;
+  }
+  return squares + (total - used) * (2 * int64_t{level} + 1);
+}
+
+// Sum of the integers a..b-1.
+constexpr int32_t Run(int32_t a, int32_t b) { return (b * (b - 1) - a * (a - 1)) / 2; }
+
+}  // namespace
+
+SeatingWalker::SeatingWalker(Shared shared)
+    : shared_(shared), model_(shared.model), n_(shared.model.n) {}
+
+SeatingWalker::~SeatingWalker() { Flush(); }
+
+void SeatingWalker::Enter(const SeatingPrefix& prefix) {
+  seating_.fill(0);
+  partial_.fill(0);
+  openWeight_.fill(0);
+  for (auto& slots : openSlots_) slots.fill(0);
+  freeTables_ = ((2u << n_) - 1) & ~1u;
+  for (int t = 1; t <= n_; ++t)
+    for (const SeatingModel::Feed& f : model_.feeds[t]) {
+      openWeight_[f.sum] += f.weight;
+      ++openSlots_[f.sum][f.weight];
+    }
+  Place(1, 1);
+  Refresh();
+  for (size_t d = 1; d <= prefix.size(); ++d) Place(prefix[d - 1], model_.rankOrder[d]);
+}
+
+int64_t SeatingWalker::LowerBound(const SeatingPrefix& prefix) {
+  Enter(prefix);
+  const int depth = static_cast<int>(prefix.size());
+  const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
+  return std::max(CoupledBound(lo, hi, n_ - 1 - depth), SpreadBound(lo, hi));
+}
+
+bool SeatingWalker::Walk(const SeatingPrefix& prefix) {
+  Enter(prefix);
+  const int depth = static_cast<int>(prefix.size());
+  const int freeCount = n_ - 1 - depth;
+  if (freeCount == 0)
+    Leaf();
+  else if (Skippable(depth))
+    Count(Factorial(freeCount));
+  else
+    Descend(depth);
+  Flush();
+  return !stopped_;
+}
+
+void SeatingWalker::Place(int table, int rank) {
+  seating_[table] = rank;
+  freeTables_ &= ~(1u << table);
+  if (rank == n_) rankTable_N_ = table;
+  for (const SeatingModel::Feed& f : model_.feeds[table]) {
+    partial_[f.sum] += f.weight * rank;
+    openWeight_[f.sum] -= f.weight;
+    --openSlots_[f.sum][f.weight];
+  }
+}
+
+void SeatingWalker::Unplace(int table, int rank) {
+  seating_[table] = 0;
+  freeTables_ |= 1u << table;
+  for (const SeatingModel::Feed& f : model_.feeds[table]) {
+    partial_[f.sum] -= f.weight * rank;
+    openWeight_[f.sum] += f.weight;
+    ++openSlots_[f.sum][f.weight];
+  }
+}
+
+// Places rankOrder[depth + 1] at each free table in turn (depth ranks placed
+// after rank 1).
+void SeatingWalker::Descend(int depth) {
+  const int rank = model_.rankOrder[depth + 1];
+  const int freeAfter = n_ - 2 - depth;
+  for (uint32_t free = freeTables_; free != 0 && !stopped_; free &= free - 1) {
+    const int table = std::countr_zero(free);
+    Place(table, rank);
+    if (freeAfter == 0)
+      Leaf();
+    else if (Skippable(depth + 1))
+      Count(Factorial(freeAfter));
+    else
+      Descend(depth + 1);
+    Unplace(table, rank);
+  }
+}
+
+void SeatingWalker::Leaf() {
+  Count(1);
+  int64_t squares = 0;
+  for (int k = 1; k <= n_; ++k) squares += int64_t{partial_[k]} * partial_[k];
+  if (squares >= looseThreshold_) return;
+  RankedSeating candidate;
+  candidate.squares = squares;
+  candidate.deviation = DeviationOfSums(model_.totalSum, squares, n_);
+  candidate.seating = seating_;
+  if (!ComesBefore(candidate, best_, n_)) return;
+  shared_.best.Offer(candidate);
+  Refresh();
+}
+
+void SeatingWalker::Refresh() {
+  const uint64_t version = shared_.best.Version();
+  if (version == bestVersion_) return;
+  bestVersion_ = version;
+  best_ = shared_.best.Get();
+  strictThreshold_ = SquaresThreshold(best_.deviation, model_.totalSum, n_);
+  looseThreshold_ =
+      SquaresThreshold(Decimal4::FromRaw(best_.deviation.raw + 1), model_.totalSum, n_);
+}
+
+// Whether every seating of the subtree comes after the best result known, or
+// after an image of itself of equal score that comes earlier in the walk.
+bool SeatingWalker::Skippable(int depth) {
+  Refresh();
+  const int freeCount = n_ - 1 - depth;
+  if (freeCount < kBoundFreeTables) return false;
+  if (ImageComesFirst(depth)) return true;
+  const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
+  int64_t bound = CoupledBound(lo, hi, freeCount);
+  if (bound < looseThreshold_) bound = std::max(bound, SpreadBound(lo, hi));
+  if (bound >= looseThreshold_) return true;  // every deviation above the best
+  // Every deviation at least the best's: only an earlier seating could win.
+  return bound >= strictThreshold_ && (best_.isStart || LeastCompletionFromBest());
+}
+
+// Images of a seating with the same sum of squares: the mirror (table t takes
+// the rank of table 2 - t round the section; the weights' autocorrelation is
+// symmetric), the complement N + 1 - E turned so that rank 1 (the former rank
+// N) sits at table 1 (the sums become (N + 1) times the weight sum less the old
+// sums, turned), and both. If, whatever the free ranks, an image comes before
+// the seating in lexicographic order, the seating is not the least of its score
+// and the subtree can go.
+bool SeatingWalker::ImageComesFirst(int depth) const {
+  const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
+  auto comesFirst = [&](auto sigma, bool complement) {
+    for (int t = 2; t <= n_; ++t) {
+      const int source = sigma(t);
+      if (source == t && !complement) continue;
+      const int own = seating_[t];
+      const int ownLow = own ? own : lo, ownHigh = own ? own : hi;
+      int imageLow, imageHigh;
+      if (seating_[source]) {
+        imageLow = imageHigh = complement ? n_ + 1 - seating_[source] : seating_[source];
+      } else {
+        imageLow = complement ? n_ + 1 - hi : lo;
+        imageHigh = complement ? n_ + 1 - lo : hi;
+      }
+      if (imageHigh < ownLow) return true;
+      if (imageLow > ownHigh) return false;
+      if (!(own && imageLow == imageHigh && imageLow == own)) return false;
+    }
+    return false;
+  };
+  const int n = n_;
+  if (comesFirst([n](int t) { return t == 1 ? 1 : n + 2 - t; }, false)) return true;
+  if (depth < 1) return false;
+  const int p = rankTable_N_;
+  if (comesFirst([n, p](int t) { return (p - 1 + t - 1) % n + 1; }, true)) return true;
+  return comesFirst([n, p](int t) { return ((p - 1 - (t - 1)) % n + n) % n + 1; }, true);
+}
+
+// Whether the earliest seating of the subtree (free ranks in increasing order
+// over the free tables in increasing order) is not before the best seating.
+bool SeatingWalker::LeastCompletionFromBest() const {
+  // The free ranks are one run: the smallest is the first rank not placed.
+  int next = 2;
+  uint32_t placed = 0;
+  for (int t = 1; t <= n_; ++t)
+    if (seating_[t]) placed |= 1u << seating_[t];
+  while (placed & (1u << next)) ++next;
+  for (int t = 2; t <= n_; ++t) {
+    const int rank = seating_[t] ? seating_[t] : next++;
+    if (rank != best_.seating[t]) return rank > best_.seating[t];
+  }
+  return true;  // the best seating itself: nothing else of the subtree is before it
+}
+
+// Each sum alone: its free tables take free ranks; the least it can get pairs
+// its heaviest weights with the smallest ranks, the most with the largest. The
+// sums together add up to the fixed total, and Fill gives the least sum of
+// squares of such a row.
+int64_t SeatingWalker::SpreadBound(int lo, int hi) const {
+  std::array<int32_t, kMaxBalancingTables + 1> low{}, high{};
+  for (int k = 1; k <= n_; ++k) {
+    const auto& slots = openSlots_[k];
+    const int32_t c3 = slots[3], c2 = slots[2], c1 = slots[1];
+    // sum over the slots, heaviest first, of weight times its place 0, 1, ...
+    const int32_t offset = 3 * Run(0, c3) + 2 * Run(c3, c3 + c2) + Run(c3 + c2, c3 + c2 + c1);
+    low[k] = partial_[k] + openWeight_[k] * lo + offset;
+    high[k] = partial_[k] + openWeight_[k] * hi - offset;
+  }
+  return Fill(low.data() + 1, high.data() + 1, n_, model_.totalSum);
+}
+
+// The sums together. Write each free rank r = c + z / 2 with c = (lo + hi) / 2,
+// so that z runs over -(f - 1), -(f - 3), ..., f - 1 (f free tables). Then
+//   2 M[k] = G[k] + L[k](z), G[k] = 2 partial[k] + (lo + hi) open weight[k],
+//   L[k](z) = sum over free tables u of c(k, u) z[u],
+//   4 sum(M^2) = sum(G^2) + 2 sum over u of g[u] z[u] + sum(L^2),
+// with g[u] = sum over k of c(k, u) G[k]. sum(L^2) >= 0, and the least of the
+// linear part over every way of giving the z to the free tables pairs the
+// largest g with the smallest z (rearrangement). All in integers.
+int64_t SeatingWalker::CoupledBound(int lo, int hi, int freeCount) const {
+  std::array<int64_t, kMaxBalancingTables + 1> g{};
+  std::array<int32_t, kMaxBalancingTables + 1> doubled{};
+  int64_t squares = 0;
+  for (int k = 1; k <= n_; ++k) {
+    doubled[k] = 2 * partial_[k] + (lo + hi) * openWeight_[k];
+    squares += int64_t{doubled[k]} * doubled[k];
+  }
+  int count = 0;
+  for (uint32_t free = freeTables_; free != 0; free &= free - 1) {
+    const int table = std::countr_zero(free);
+    int64_t sum = 0;
+    for (const SeatingModel::Feed& f : model_.feeds[table]) sum += int64_t{f.weight} * doubled[f.sum];
+    g[count++] = sum;
+  }
+  std::sort(g.begin(), g.begin() + count, std::greater<>());
+  int64_t linear = 0;
+  for (int i = 0; i < count; ++i) linear += g[i] * (2 * i - (freeCount - 1));
+  const int64_t four = squares + 2 * linear;
+  return four <= 0 ? 0 : (four + 3) / 4;
+}
+
+void SeatingWalker::Count(uint64_t seatings) {
+  pending_ += seatings;
+  if (++countsSinceFlush_ >= 4096) Flush();
+  if (shared_.stop.load(std::memory_order_relaxed)) stopped_ = true;
+}
+
+void SeatingWalker::Flush() {
+  if (pending_ != 0) shared_.tests.fetch_add(pending_, std::memory_order_relaxed);
+  pending_ = 0;
+  countsSinceFlush_ = 0;
+}
+
+}  // namespace ked
