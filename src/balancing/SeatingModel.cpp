@@ -1,8 +1,11 @@
 #include "balancing/SeatingModel.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "balancing/BalancingSearch.h"
+#include "balancing/SmallestEigenvalue.h"
 
 namespace ked {
 
@@ -42,6 +45,43 @@ SeatingModel::SeatingModel(const BalancingStudy& study) : n(study.tableCount) {
   // seating: with A flat off 0, every seating has the same sum of squares.
   allAlike = std::all_of(autocorrelation.begin() + 1, autocorrelation.begin() + n,
                          [&](int64_t a) { return a == autocorrelation[1]; });
+  const size_t sets = size_t{1} << (n - 1);
+  spreadFactors_ = std::make_unique<std::atomic<double>[]>(sets);
+  for (size_t i = 0; i < sets; ++i) spreadFactors_[i].store(-1, std::memory_order_relaxed);
+}
+
+double SeatingModel::LeastSpreadFactor(uint32_t freeTables) const {
+  std::atomic<double>& cached = spreadFactors_[freeTables >> 2];
+  const double known = cached.load(std::memory_order_relaxed);
+  if (known >= 0) return known;
+  std::array<int, kMaxBalancingTables> tables{};
+  int f = 0;
+  for (uint32_t free = freeTables; free != 0; free &= free - 1) tables[f++] = std::countr_zero(free);
+  double factor = 0;
+  if (f >= 2) {
+    // Q projected off the constant direction, which is lifted far above the
+    // rest: the least eigenvalue left is the least over the sum-zero vectors.
+    std::vector<double> a(static_cast<size_t>(f * f)), rowSums(f, 0);
+    double total = 0, lift = 1;
+    for (int u = 0; u < f; ++u)
+      for (int v = 0; v < f; ++v) {
+        const int d = ((tables[v] - tables[u]) % n + n) % n;
+        a[u * f + v] = static_cast<double>(autocorrelation[d]);
+        rowSums[u] += a[u * f + v];
+      }
+    for (int u = 0; u < f; ++u) {
+      total += rowSums[u];
+      lift += std::abs(a[u * f + u]) * f;
+    }
+    std::vector<double> p(a.size());
+    for (int u = 0; u < f; ++u)
+      for (int v = 0; v < f; ++v)
+        p[u * f + v] = a[u * f + v] - (rowSums[u] + rowSums[v]) / f + total / (double{1.0} * f * f) +
+                       lift / f;
+    factor = std::max(0.0, SmallestEigenvalue(p, f) - 1e-9 * lift);
+  }
+  cached.store(factor, std::memory_order_relaxed);
+  return factor;
 }
 
 int64_t SeatingModel::SumOfSquares(const Seating& seating) const {

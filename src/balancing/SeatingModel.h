@@ -3,7 +3,9 @@
 // which sum with which weight, the order in which ranks are placed, and the
 // order on results that decides which seating the search keeps.
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "balancing/BalancingStudy.h"
@@ -37,8 +39,16 @@ struct SeatingModel {
   // autocorrelation, by distance.
   std::array<int64_t, kMaxBalancingTables> autocorrelation{};
 
-  // sum(M^2) and the M row of a whole seating.
+  // sum(M^2) of a whole seating.
   int64_t SumOfSquares(const Seating& seating) const;
+
+  // The least of z'Qz / z'z over the z that add up to 0 on a set of free tables
+  // (bits 2..N), Q the autocorrelation between them, a little less so that
+  // rounding never raises it; at least 0. Worked out once per set, by any thread.
+  double LeastSpreadFactor(uint32_t freeTables) const;
+
+ private:
+  std::unique_ptr<std::atomic<double>[]> spreadFactors_;  // by freeTables >> 2; < 0: not yet
 };
 
 // A seating with its score, ordered as the search keeps results: the lower

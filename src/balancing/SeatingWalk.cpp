@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cmath>
 
 #include "balancing/BalancingSearch.h"
 
@@ -323,7 +324,15 @@ int64_t SeatingWalker::CoupledBound(int lo, int hi, int freeCount) const {
   std::sort(g.begin(), g.begin() + count, std::greater<>());
   int64_t linear = 0;
   for (int i = 0; i < count; ++i) linear += g[i] * (2 * i - (freeCount - 1));
-  const int64_t four = squares + 2 * linear;
+  int64_t four = squares + 2 * linear;
+  // sum(L^2) = z'Qz, Q the weights' autocorrelation between the free tables,
+  // and the z add up to 0: at least the least factor of Q across such vectors
+  // times |z|^2 = f (f^2 - 1) / 3, whatever the order of the z.
+  if ((four + 3) / 4 < looseThreshold_) {
+    const double spread = model_.LeastSpreadFactor(freeTables_) *
+                          (double{1.0} * freeCount * (freeCount * freeCount - 1) / 3);
+    four += static_cast<int64_t>(std::floor(spread * (1 - 1e-12)));
+  }
   return four <= 0 ? 0 : (four + 3) / 4;
 }
 

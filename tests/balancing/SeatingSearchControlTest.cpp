@@ -64,7 +64,8 @@ TEST(SeatingBoundTest, NoCompletionGoesBelowTheBound) {
       least = std::min(least, model.SumOfSquares(seating));
     } while (std::next_permutation(freeRanks.begin(), freeRanks.end()));
 
-    const RankedSeating start{study.standardDeviation, 0, SerpentineOrder(n), true};
+    // A start no seating reaches: every part of the bound is worked out.
+    const RankedSeating start{Decimal4::FromInt(1'000'000), 0, SerpentineOrder(n), true};
     SharedBest best(n, start);
     std::atomic<uint64_t> tests{0};
     std::atomic<bool> stop{false};
