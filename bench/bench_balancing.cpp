@@ -14,7 +14,7 @@ namespace {
 using ked::bench::BenchStudy;
 
 // How many random studies of each size: the large ones take seconds each.
-int RandomStudiesOfSize(int tables) { return tables <= 13 ? 12 : tables <= 15 ? 8 : 6; }
+int RandomStudiesOfSize(int tables) { return tables <= 13 ? 12 : 10; }
 
 void Run(benchmark::State& state, const BenchStudy& bench) {
   ked::SearchOutcome outcome;

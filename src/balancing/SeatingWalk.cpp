@@ -116,6 +116,7 @@ SeatingWalker::~SeatingWalker() { Flush(); }
 
 void SeatingWalker::Enter(const SeatingPrefix& prefix) {
   seating_.fill(0);
+  rankTable_.fill(0);
   partial_.fill(0);
   openWeight_.fill(0);
   for (auto& slots : openSlots_) slots.fill(0);
@@ -140,6 +141,7 @@ int64_t SeatingWalker::LowerBound(const SeatingPrefix& prefix) {
 bool SeatingWalker::Walk(const SeatingPrefix& prefix) {
   Enter(prefix);
   const int depth = static_cast<int>(prefix.size());
+  rootDepth_ = depth;
   const int freeCount = n_ - 1 - depth;
   if (freeCount == 0)
     Leaf();
@@ -154,7 +156,7 @@ bool SeatingWalker::Walk(const SeatingPrefix& prefix) {
 void SeatingWalker::Place(int table, int rank) {
   seating_[table] = rank;
   freeTables_ &= ~(1u << table);
-  if (rank == n_) rankTable_N_ = table;
+  rankTable_[rank] = table;
   for (const SeatingModel::Feed& f : model_.feeds[table]) {
     partial_[f.sum] += f.weight * rank;
     openWeight_[f.sum] -= f.weight;
@@ -164,6 +166,7 @@ void SeatingWalker::Place(int table, int rank) {
 
 void SeatingWalker::Unplace(int table, int rank) {
   seating_[table] = 0;
+  rankTable_[rank] = 0;
   freeTables_ |= 1u << table;
   for (const SeatingModel::Feed& f : model_.feeds[table]) {
     partial_[f.sum] -= f.weight * rank;
@@ -198,7 +201,7 @@ void SeatingWalker::Leaf() {
   RankedSeating candidate;
   candidate.squares = squares;
   candidate.deviation = DeviationOfSums(model_.totalSum, squares, n_);
-  candidate.seating = seating_;
+  candidate.seating = FirstImage();
   if (!ComesBefore(candidate, best_, n_)) return;
   shared_.best.Offer(candidate);
   Refresh();
@@ -215,70 +218,106 @@ void SeatingWalker::Refresh() {
 }
 
 // Whether every seating of the subtree comes after the best result known, or
-// after an image of itself of equal score that comes earlier in the walk.
+// is not the canonical one among the seatings that score as it does.
 bool SeatingWalker::Skippable(int depth) {
   Refresh();
   const int freeCount = n_ - 1 - depth;
   if (freeCount < kBoundFreeTables) return false;
-  if (ImageComesFirst(depth)) return true;
+  // The triple is known from depth 3 on: deeper nodes below a canonical one are.
+  if ((depth <= 3 || depth == rootDepth_) && !Canonical(depth)) return true;
   const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
   int64_t bound = CoupledBound(lo, hi, freeCount);
   if (bound < looseThreshold_) bound = std::max(bound, SpreadBound(lo, hi));
   if (bound >= looseThreshold_) return true;  // every deviation above the best
-  // Every deviation at least the best's: only an earlier seating could win.
-  return bound >= strictThreshold_ && (best_.isStart || LeastCompletionFromBest());
+  // Every deviation at least the best's: only an earlier seating could win,
+  // and the seating offered for a leaf is the earliest of its images.
+  return bound >= strictThreshold_ && (best_.isStart || NoImageBeforeBest(depth));
 }
 
-// Images of a seating with the same sum of squares: the mirror (table t takes
-// the rank of table 2 - t round the section; the weights' autocorrelation is
-// symmetric), the complement N + 1 - E turned so that rank 1 (the former rank
-// N) sits at table 1 (the sums become (N + 1) times the weight sum less the old
-// sums, turned), and both. If, whatever the free ranks, an image comes before
-// the seating in lexicographic order, the seating is not the least of its score
-// and the subtree can go.
-bool SeatingWalker::ImageComesFirst(int depth) const {
-  const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
-  auto comesFirst = [&](auto sigma, bool complement) {
-    for (int t = 2; t <= n_; ++t) {
-      const int source = sigma(t);
-      if (source == t && !complement) continue;
-      const int own = seating_[t];
-      const int ownLow = own ? own : lo, ownHigh = own ? own : hi;
-      int imageLow, imageHigh;
-      if (seating_[source]) {
-        imageLow = imageHigh = complement ? n_ + 1 - seating_[source] : seating_[source];
-      } else {
-        imageLow = complement ? n_ + 1 - hi : lo;
-        imageHigh = complement ? n_ + 1 - lo : hi;
-      }
-      if (imageHigh < ownLow) return true;
-      if (imageLow > ownHigh) return false;
-      if (!(own && imageLow == imageHigh && imageLow == own)) return false;
-    }
-    return false;
-  };
-  const int n = n_;
-  if (comesFirst([n](int t) { return t == 1 ? 1 : n + 2 - t; }, false)) return true;
-  if (depth < 1) return false;
-  const int p = rankTable_N_;
-  if (comesFirst([n, p](int t) { return (p - 1 + t - 1) % n + 1; }, true)) return true;
-  return comesFirst([n, p](int t) { return ((p - 1 - (t - 1)) % n + n) % n + 1; }, true);
-}
-
-// Whether the earliest seating of the subtree (free ranks in increasing order
-// over the free tables in increasing order) is not before the best seating.
-bool SeatingWalker::LeastCompletionFromBest() const {
-  // The free ranks are one run: the smallest is the first rank not placed.
-  int next = 2;
-  uint32_t placed = 0;
-  for (int t = 1; t <= n_; ++t)
-    if (seating_[t]) placed |= 1u << seating_[t];
-  while (placed & (1u << next)) ++next;
-  for (int t = 2; t <= n_; ++t) {
-    const int rank = seating_[t] ? seating_[t] : next++;
-    if (rank != best_.seating[t]) return rank > best_.seating[t];
+// The seatings that score as E does, each with rank 1 at table 1:
+//   image g: E_g[t] = phi_g(E[sigma_g(t)]), for g =
+//   0 E itself;
+//   1 the mirror, table t takes the rank of table 2 - t round the section (the
+//     weights' autocorrelation is symmetric, so sum(M^2) stays);
+//   2 the complement N + 1 - E, turned so that its rank 1 (the former rank N,
+//     at table p) sits at table 1 (each sum becomes (N + 1) times the weight
+//     sum less a former sum: the same sum of squares);
+//   3 both.
+// Seen on the round section, turning, reflecting and complementing form a
+// group in which the turns are normal: the seatings with rank 1 at table 1
+// that any chain of these gives are exactly these four. So the earliest image
+// of any of them is the earliest of the four: what a leaf offers.
+int SeatingWalker::ImageSource(int image, int t) const {
+  const int p = rankTable_[n_];
+  switch (image) {
+    case 1: return t == 1 ? 1 : n_ + 2 - t;
+    case 2: return (p - 1 + t - 1) % n_ + 1;
+    case 3: return ((p - 1 - (t - 1)) % n_ + n_) % n_ + 1;
+    default: return t;
   }
-  return true;  // the best seating itself: nothing else of the subtree is before it
+}
+
+// The table of the image that takes the rank of table `table` (sigma reversed).
+int SeatingWalker::ImageTarget(int image, int table) const {
+  if (image == 2) return ((table - 1 - (rankTable_[n_] - 1)) % n_ + n_) % n_ + 1;
+  return ImageSource(image, table);  // the others are their own reverse
+}
+
+Seating SeatingWalker::FirstImage() const {
+  Seating first = seating_;
+  for (int image = 1; image <= 3; ++image) {
+    Seating other{};
+    for (int t = 1; t <= n_; ++t) {
+      const int rank = seating_[ImageSource(image, t)];
+      other[t] = image >= 2 ? n_ + 1 - rank : rank;
+    }
+    if (std::lexicographical_compare(other.begin() + 2, other.begin() + n_ + 1, first.begin() + 2,
+                                     first.begin() + n_ + 1))
+      first = other;
+  }
+  return first;
+}
+
+// Canonical seatings: the tables of ranks N, 2 and N - 1 (the first three
+// placed), read as a triple, come no later than those of any image. Every
+// group of images keeps its member(s) with the least triple, so skipping the
+// others loses no score; the earliest image is offered at the leaf.
+bool SeatingWalker::Canonical(int depth) const {
+  if (depth < 1 || n_ < 5) return true;
+  const int keyRanks[3] = {model_.rankOrder[1], model_.rankOrder[2], model_.rankOrder[3]};
+  for (int image = 1; image <= 3; ++image) {
+    for (int i = 0; i < 3; ++i) {
+      const int own = rankTable_[keyRanks[i]];
+      // The image's rank r sits where E holds phi(r), moved by sigma reversed.
+      const int source = rankTable_[image >= 2 ? n_ + 1 - keyRanks[i] : keyRanks[i]];
+      if (own == 0 || source == 0) break;  // not known yet
+      const int theirs = ImageTarget(image, source);
+      if (theirs < own) return false;
+      if (theirs > own) break;
+    }
+  }
+  return true;
+}
+
+// Whether no image of any seating of the subtree comes before the best
+// seating. Each image's earliest seating has the ranks known where its source
+// table is seated, and the free ranks (through phi) in increasing order
+// elsewhere: any way of giving the free ranks to the free tables is possible.
+bool SeatingWalker::NoImageBeforeBest(int depth) const {
+  const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
+  for (int image = 0; image <= 3; ++image) {
+    const bool complement = image >= 2;
+    int next = complement ? n_ + 1 - hi : lo;
+    for (int t = 2; t <= n_; ++t) {
+      const int source = seating_[ImageSource(image, t)];
+      const int rank = source ? (complement ? n_ + 1 - source : source) : next++;
+      if (rank != best_.seating[t]) {
+        if (rank < best_.seating[t]) return false;
+        break;
+      }
+    }
+  }
+  return true;
 }
 
 // Each sum alone: its free tables take free ranks; the least it can get pairs

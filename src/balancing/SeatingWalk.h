@@ -58,8 +58,11 @@ class SeatingWalker {
   void Descend(int depth);
   void Leaf();
   bool Skippable(int depth);
-  bool ImageComesFirst(int depth) const;
-  bool LeastCompletionFromBest() const;
+  int ImageSource(int image, int t) const;
+  int ImageTarget(int image, int table) const;
+  Seating FirstImage() const;
+  bool Canonical(int depth) const;
+  bool NoImageBeforeBest(int depth) const;
   int64_t SpreadBound(int lo, int hi) const;
   int64_t CoupledBound(int lo, int hi, int freeCount) const;
   void Count(uint64_t seatings);
@@ -74,7 +77,8 @@ class SeatingWalker {
   std::array<int32_t, kMaxBalancingTables + 1> openWeight_{};  // by sum: weight of its free tables
   std::array<std::array<int8_t, 4>, kMaxBalancingTables + 1> openSlots_{};  // by sum, by weight
   uint32_t freeTables_ = 0;
-  int rankTable_N_ = 0;  // the table of rank N, once placed
+  int rootDepth_ = 0;  // of the subtree being walked
+  std::array<int32_t, kMaxBalancingTables + 1> rankTable_{};  // by rank; 0: not placed
   RankedSeating best_;
   uint64_t bestVersion_ = ~uint64_t{0};
   int64_t strictThreshold_ = 0;  // below: a lower deviation than the best
