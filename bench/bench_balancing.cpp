@@ -1,5 +1,6 @@
 // The balancing search on the named hard shapes and on a seeded random set of
-// every size, each run once on every core. Per-size median and worst:
+// every size, each run once on every core; real time, and the CPU time of all
+// threads. Per-size median and worst:
 //   build-release/bin/ked_bench --benchmark_filter=Balancing --benchmark_format=json > out.json
 //   python3 bench/summarise_balancing.py out.json
 #include <benchmark/benchmark.h>
@@ -37,6 +38,7 @@ const bool registered = [] {
                                   "/" + std::to_string(i)).c_str(),
                                  [bench = named[i]](benchmark::State& s) { Run(s, bench); })
         ->Iterations(1)
+        ->MeasureProcessCPUTime()
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
   for (int tables = 10; tables <= 17; ++tables)
@@ -45,6 +47,7 @@ const bool registered = [] {
           ("BM_BalancingRandom/" + std::to_string(tables) + "/" + std::to_string(i)).c_str(),
           [bench = ked::bench::RandomStudy(tables, i)](benchmark::State& s) { Run(s, bench); })
           ->Iterations(1)
+          ->MeasureProcessCPUTime()
           ->UseRealTime()
           ->Unit(benchmark::kMillisecond);
   return true;
@@ -56,12 +59,16 @@ void BM_SearchNeighbours(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Run(state, ked::bench::MakeStudy(n, {{n / 2 + 1}, {n / 2}}));
 }
-BENCHMARK(BM_SearchNeighbours)->DenseRange(10, 17)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchNeighbours)
+    ->DenseRange(10, 17)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Positions forming a difference set: every seating scores alike.
 void BM_SearchDifferenceSet(benchmark::State& state) {
   Run(state, ked::bench::MakeStudy(13, {{1, 2, 4, 10}}));
 }
-BENCHMARK(BM_SearchDifferenceSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchDifferenceSet)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

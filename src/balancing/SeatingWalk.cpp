@@ -14,16 +14,22 @@ namespace ked {
 // Results are ordered by ComesBefore: lower deviation first, then the earlier
 // seating in lexicographic order, the starting seating before any tested
 // seating of its deviation. The plain search (every seating in lexicographic
-// order, the first strictly better one kept) ends with the least element of
-// {start} and all seatings in that order: the least seating s* is strictly
-// better than every seating before it and not beaten by any after it.
+// order, the first strictly better one kept) ends with the least element s* of
+// {start} and all seatings in that order: s* is strictly better than every
+// seating before it and not beaten by any after it. If s* is a seating, it is
+// also the earliest of its images (below), which all score alike.
 //
-// Every walker skips a subtree only when each of its seatings comes after a
-// result already known (a real seating, or the start): then none of them is
-// s*, which comes before every real seating. So s* is never skipped, and the
-// walker whose subtree holds it offers it; the shared best keeps the least of
-// all offers. Whatever the number of threads, the order in which subtrees are
-// taken or the moment a walker sees another's result, the end is s*.
+// Each group of images has members that are canonical (Canonical); let s0 be
+// one. A walker skips a subtree holding s0 only if (a) its bound says every
+// deviation there is above the best known — impossible, the best known is a
+// real result that s* does not come after; or (b) every deviation there is at
+// least the best's and no image of any of its seatings comes before the best
+// seating — impossible too: when the best has s*'s deviation, it is a seating
+// no earlier than s*, and s* is an image of s0 (if it is the best itself, it is
+// already found). So s0 is reached, its leaf offers its earliest image, s*, and
+// the shared best, which keeps the least of all offers, ends with s*. Nothing
+// here depends on the number of threads, on which thread takes which subtree,
+// or on when a walker sees another's result: the end is s* every time.
 
 bool SharedBest::Offer(const RankedSeating& candidate) {
   std::lock_guard lock(mutex_);
