@@ -232,23 +232,25 @@ TEST(SearchBestSeatingTest, SameResultAsThePlainSearchOnGeneratedStudies) {
   for (int round = 0; round < 3; ++round) ExpectSameAsPlain(RandomStudy(random, 11), {2});
 }
 
-// Spread flags, the shapes the bounds find hardest, with the seating the window
-// starts from (the serpentine).
+// One to three positions not played in each session, spread at random (the
+// shapes the bounds find hardest), from the serpentine, as the window starts.
+BalancingStudy SpreadStudy(std::mt19937& random, int n, int sessions) {
+  BalancingStudy study;
+  study.tableCount = n;
+  study.sessionCount = sessions;
+  for (int s = 1; s <= sessions; ++s) {
+    const int flags = 1 + static_cast<int>(random() % 3);
+    for (int i = 0; i < flags; ++i) study.SetFlag(s, 1 + static_cast<int>(random() % n), true);
+  }
+  study.SetRanks(SerpentineOrder(n));
+  ScoreStudy(study);
+  return study;
+}
+
 TEST(SearchBestSeatingTest, SameResultAsThePlainSearchOnSpreadFlagsFromTheSerpentine) {
   std::mt19937 random(16);
-  for (int round = 0; round < 40; ++round) {
-    const int n = 7 + round % 4;  // 7 to 10 tables
-    BalancingStudy study;
-    study.tableCount = n;
-    study.sessionCount = 1 + round % 3;
-    for (int s = 1; s <= study.sessionCount; ++s) {
-      const int flags = 1 + static_cast<int>(random() % 3);
-      for (int i = 0; i < flags; ++i) study.SetFlag(s, 1 + static_cast<int>(random() % n), true);
-    }
-    study.SetRanks(SerpentineOrder(n));
-    ScoreStudy(study);
-    ExpectSameAsPlain(study, {1, 2, 8});
-  }
+  for (int round = 0; round < 40; ++round)
+    ExpectSameAsPlain(SpreadStudy(random, 7 + round % 4, 1 + round % 3), {1, 2, 8});
 }
 
 // Beyond what the plain search can test in a unit test: one thread, two and
@@ -257,15 +259,11 @@ TEST(SearchBestSeatingTest, SameResultWhateverTheThreadCountOnLargerStudies) {
   std::mt19937 random(1712);
   for (int round = 0; round < 24; ++round) {
     const int n = 11 + round % 3;  // 11 to 13 tables
-    BalancingStudy study;
-    study.tableCount = n;
-    study.sessionCount = 1 + static_cast<int>(random() % 3);
-    for (int s = 1; s <= study.sessionCount; ++s) {
-      const int flags = 1 + static_cast<int>(random() % 3);
-      for (int i = 0; i < flags; ++i) study.SetFlag(s, 1 + static_cast<int>(random() % n), true);
+    BalancingStudy study = SpreadStudy(random, n, 1 + static_cast<int>(random() % 3));
+    if (round % 2 == 0) {  // a typed starting seating
+      study.SetRanks(RandomStudy(random, n).Ranks());
+      ScoreStudy(study);
     }
-    study.SetRanks(round % 2 ? SerpentineOrder(n) : RandomStudy(random, n).Ranks());
-    ScoreStudy(study);
     SCOPED_TRACE(StudyLine(study));
     BalancingStudy one = study;
     const SearchOutcome reference = Search(one, 1);
@@ -279,6 +277,7 @@ TEST(SearchBestSeatingTest, SameResultWhateverTheThreadCountOnLargerStudies) {
     }
   }
 }
+
 // Shapes where the shortcuts and the symmetries of the search matter most.
 TEST(SearchBestSeatingTest, SameResultAsThePlainSearchOnSpecialShapes) {
   struct Shape {
