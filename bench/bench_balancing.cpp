@@ -1,91 +1,74 @@
-// The balancing search on studies of several shapes and sizes.
+// The balancing search on the named hard shapes and on a seeded random set of
+// every size, each run once on every core; real time, and the CPU time of all
+// threads. Per-size median and worst:
+//   build-release/bin/ked_bench --benchmark_filter=Balancing --benchmark_format=json > out.json
+//   python3 bench/summarise_balancing.py out.json
 #include <benchmark/benchmark.h>
 
+#include <thread>
+
+#include "BalancingStudies.h"
 #include "balancing/BalancingSearch.h"
 
 namespace {
 
-// Flags given as rows of '0'/'1' for positions 1..N.
-ked::BalancingStudy Study(int tables, const char* s, const char* ss = nullptr,
-                          const char* sss = nullptr) {
-  ked::BalancingStudy study;
-  study.tableCount = tables;
-  study.sessionCount = sss ? 3 : ss ? 2 : 1;
-  const char* rows[] = {s, ss, sss};
-  for (int session = 1; session <= study.sessionCount; ++session)
-    for (int t = 1; t <= tables; ++t) study.SetFlag(session, t, rows[session - 1][t - 1] == '1');
-  study.SetRanks(ked::SerpentineOrder(tables));
-  ked::ScoreStudy(study);
-  return study;
-}
+using ked::bench::BenchStudy;
 
-void Run(benchmark::State& state, const ked::BalancingStudy& start) {
-  uint64_t tests = 0;
+// How many random studies of each size: the large ones take seconds each.
+int RandomStudiesOfSize(int tables) { return tables <= 13 ? 12 : 10; }
+
+void Run(benchmark::State& state, const BenchStudy& bench) {
+  ked::SearchOutcome outcome;
   for (auto _ : state) {
-    ked::BalancingStudy study = start;
-    tests = ked::SearchBestSeating(study);
+    ked::BalancingStudy study = bench.study;
+    outcome = ked::RunSeatingSearch(study, {});
     benchmark::DoNotOptimize(study.standardDeviation);
   }
-  state.counters["tests"] = static_cast<double>(tests);
+  state.counters["tests"] = static_cast<double>(outcome.tests);
+  state.counters["proven"] = outcome.proven ? 1 : 0;
+  state.counters["threads"] = std::max(1u, std::thread::hardware_concurrency());
+  state.SetLabel(bench.arguments);
 }
 
-// Two neighbouring positions not played, one in each session (the usual study).
+// Registered by hand: one benchmark per study, named by size and number.
+const bool registered = [] {
+  const auto named = ked::bench::NamedHardStudies();
+  for (size_t i = 0; i < named.size(); ++i)
+    benchmark::RegisterBenchmark(("BM_BalancingNamed/" + std::to_string(named[i].study.tableCount) +
+                                  "/" + std::to_string(i)).c_str(),
+                                 [bench = named[i]](benchmark::State& s) { Run(s, bench); })
+        ->Iterations(1)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  for (int tables = 10; tables <= 17; ++tables)
+    for (int i = 0; i < RandomStudiesOfSize(tables); ++i)
+      benchmark::RegisterBenchmark(
+          ("BM_BalancingRandom/" + std::to_string(tables) + "/" + std::to_string(i)).c_str(),
+          [bench = ked::bench::RandomStudy(tables, i)](benchmark::State& s) { Run(s, bench); })
+          ->Iterations(1)
+          ->MeasureProcessCPUTime()
+          ->UseRealTime()
+          ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+// The usual study (two neighbouring positions, one in each session), timed
+// the usual way: it ends in milliseconds at every size.
 void BM_SearchNeighbours(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  std::string s(n, '0'), ss(n, '0');
-  s[n / 2] = '1';
-  ss[n / 2 - 1] = '1';
-  Run(state, Study(n, s.c_str(), ss.c_str()));
+  Run(state, ked::bench::MakeStudy(n, {{n / 2 + 1}, {n / 2}}));
 }
-BENCHMARK(BM_SearchNeighbours)->DenseRange(10, 17)->Unit(benchmark::kMillisecond);
-
-// Positions spread over the whole section in three sessions: sums are final late.
-void BM_SearchSpread(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  std::string s(n, '0'), ss(n, '0'), sss(n, '0');
-  s[1] = s[n - 2] = '1';
-  ss[n / 2] = ss[n / 3] = '1';
-  sss[n / 2 + 1] = '1';
-  Run(state, Study(n, s.c_str(), ss.c_str(), sss.c_str()));
-}
-BENCHMARK(BM_SearchSpread)->DenseRange(10, 13)->Unit(benchmark::kMillisecond);
-
-// The slowest shapes met among random studies while tuning the search.
-void BM_SearchHardShapes(benchmark::State& state) {
-  switch (state.range(0)) {
-    case 10:
-      Run(state, Study(10, "1010010010", "0100110110"));
-      break;
-    case 11:
-      Run(state, Study(11, "01001100010", "01001110100"));
-      break;
-    case 12:
-      Run(state, Study(12, "000010000000", "111001000000"));
-      break;
-    case 13:
-      Run(state, Study(13, "0000000000110", "0000110000010"));
-      break;
-    default:
-      Run(state, Study(14, "00000001011101", "01100100000100"));
-      break;
-  }
-}
-BENCHMARK(BM_SearchHardShapes)->DenseRange(10, 14)->Unit(benchmark::kMillisecond);
-
-// Every other position in one session: many seatings come close to the best.
-void BM_SearchAlternating(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  std::string s(n, '0');
-  for (int t = 2; t < n; t += 2) s[t - 1] = '1';
-  s[n - 1] = '1';
-  Run(state, Study(n, s.c_str()));
-}
-BENCHMARK(BM_SearchAlternating)->DenseRange(10, 13)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchNeighbours)
+    ->DenseRange(10, 17)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Positions forming a difference set: every seating scores alike.
 void BM_SearchDifferenceSet(benchmark::State& state) {
-  Run(state, Study(13, "1101000001000"));
+  Run(state, ked::bench::MakeStudy(13, {{1, 2, 4, 10}}));
 }
-BENCHMARK(BM_SearchDifferenceSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchDifferenceSet)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

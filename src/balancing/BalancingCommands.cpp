@@ -1,5 +1,7 @@
 #include "balancing/BalancingCommands.h"
 
+#include <atomic>
+#include <csignal>
 #include <sstream>
 #include <variant>
 
@@ -30,6 +32,22 @@ bool ReadRow(const cli::Arguments& args, const std::string& flag, int session,
     study.SetFlag(session, *t, true);
   }
   return true;
+}
+
+// Ctrl-C during the search stops it; the handler only sets a flag, which the
+// search looks at every few milliseconds.
+std::atomic<bool> interrupted{false};
+extern "C" void OnInterrupt(int) { interrupted.store(true); }
+
+SearchOutcome SearchUntilInterrupted(BalancingStudy& study, int threads) {
+  interrupted.store(false);
+  const auto previous = std::signal(SIGINT, OnInterrupt);
+  SearchOptions options;
+  options.threads = threads;
+  options.stopFlag = &interrupted;
+  const SearchOutcome outcome = RunSeatingSearch(study, options);
+  std::signal(SIGINT, previous == SIG_ERR ? SIG_DFL : previous);
+  return outcome;
 }
 
 void Print(const BalancingStudy& study, std::ostream& out) {
@@ -92,10 +110,15 @@ int Balance(const cli::Arguments& args, std::ostream& out, std::ostream& err) {
     } else {
       err << kInvalidOrderMessage << '\n';
     }
-  } else if (!SearchBestSeatingWithin(study, {}, SearchStepBudget(tables), tests)) {
-    for (char c : std::string(kSearchOutOfReachMessage)) err << (c == '\r' ? '\n' : c);
-    err << '\n';
-    return 1;
+  } else {
+    const SearchOutcome outcome = SearchUntilInterrupted(study, args.Number("--threads", 0));
+    tests = outcome.tests;
+    if (!outcome.proven) {
+      // Ctrl-C: the best seating so far, marked as such; nothing is memorised.
+      Print(study, out);
+      out << "tests " << tests << '\n' << kSearchInterruptedMessage << '\n';
+      return 130;
+    }
   }
   if (memory) {
     StoreStudy(lines, found, study);
@@ -132,10 +155,10 @@ const cli::CommandSyntax& BalanceSyntax() {
   static const CommandSyntax syntax{
       "balance",
       "--tables N --sessions S [--s LIST] [--ss LIST] [--sss LIST] [--order TEXT] [--optimise] "
-      "[--memory FILE]",
+      "[--memory FILE] [--threads N]",
       {Number("--tables", kMinBalancingTables, kMaxBalancingTables),
        Number("--sessions", 1, kMaxBalancingSessions), Text("--s"), Text("--ss"), Text("--sss"),
-       Text("--order"), Switch("--optimise"), Text("--memory")}};
+       Text("--order"), Switch("--optimise"), Text("--memory"), Number("--threads", 1, 256)}};
   return syntax;
 }
 

@@ -14,10 +14,12 @@ const cli::CommandSyntax& BalanceSyntax();
 const cli::CommandSyntax& SeedingBalanceSyntax();
 
 // --tables N --sessions S [--s LIST] [--ss LIST] [--sss LIST] [--order TEXT]
-// [--optimise] [--memory FILE], LIST the positions not played ("6,9").
-// Prints the E and M rows, mean, sd, the initial and table order texts, and
-// after a search the number of tests. Returns the exit code; 64 for arguments
-// it does not understand.
+// [--optimise] [--memory FILE] [--threads N], LIST the positions not played
+// ("6,9"). Prints the E and M rows, mean, sd, the initial and table order texts,
+// and after a search the number of tests. Returns the exit code; 64 for
+// arguments it does not understand. Ctrl-C during the search prints the best
+// seating so far with a line saying it is not proven, memorises nothing and
+// returns 130.
 int RunBalanceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // --order "1+4+7+..." --a NA [--b NB] [--c NC] [--incomplete]: the seeding

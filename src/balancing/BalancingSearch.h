@@ -1,47 +1,89 @@
 #pragma once
 // The exhaustive search for the seating with the lowest standard deviation:
-// every seating with rank 1 at table 1, in lexicographic order of the ranks of
-// tables 2..N; the first one strictly better than all before it is kept.
+// every seating with rank 1 at table 1 is tested, in lexicographic order of the
+// ranks of tables 2..N, and the first one strictly better than all before it
+// (the starting seating included) is the answer. The search reaches that answer
+// without scoring every seating, on every core, and can be stopped.
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <stop_token>
 
 #include "balancing/BalancingStudy.h"
 #include "platform/Platform.h"
 
 namespace ked {
 
+// Called on the thread that runs the search (the caller of SearchBestSeating
+// or RunSeatingSearch), never on a worker, a few dozen times a second at most
+// and once more at the end.
 struct SearchCallbacks {
-  // Each time the test counter reaches a further multiple of 128: that multiple.
+  // The test counter has passed a further multiple of 128: the last multiple
+  // reached (not every multiple is reported; the last one always is).
   std::function<void(uint64_t tests)> progress;
-  // A strictly better seating was found; the study already holds it, scored.
+  // A better seating is known; the study already holds it, scored. While the
+  // search runs on several threads this is the best found so far, which need
+  // not be a seating the one-by-one order would have kept on the way.
   std::function<void(const BalancingStudy& study)> improved;
 };
 
-// Up to this many tables every study is searched to the end. Beyond, a study is
-// searched only while the walk stays within kSearchStepBudget steps (a few
-// minutes): the usual studies end in well under a second, the others would
-// take days and are given up with this message.
-inline constexpr int kMaxExhaustiveTables = 15;
-inline constexpr uint64_t kSearchStepBudget = 1'000'000'000;
-inline constexpr const char* kSearchOutOfReachMessage =
-    "Cette étude demanderait des jours de calcul : elle est abandonnée.\r"
-    "Au-delà de 15 tables, seules les études les plus simples vont à leur terme.";
+// What a window reads of a running search, from any thread: relaxed counters
+// and a copy of the best seating under a lock. The search updates it on its
+// own thread at the pace of the callbacks.
+class SearchMonitor {
+ public:
+  uint64_t Tests() const { return tests_.load(std::memory_order_relaxed); }
+  uint64_t Total() const { return total_.load(std::memory_order_relaxed); }
+  bool Running() const { return running_.load(std::memory_order_acquire); }
+  // Bumped each time the best changes: poll it, copy Best() when it moved.
+  uint64_t BestVersion() const { return bestVersion_.load(std::memory_order_acquire); }
+  BalancingStudy Best() const;
+
+  // Used by the search.
+  void Start(const BalancingStudy& study, uint64_t total);
+  void SetTests(uint64_t tests) { tests_.store(tests, std::memory_order_relaxed); }
+  void SetBest(const BalancingStudy& study);
+  void Finish() { running_.store(false, std::memory_order_release); }
+
+ private:
+  std::atomic<uint64_t> tests_{0}, total_{0}, bestVersion_{0};
+  std::atomic<bool> running_{false};
+  mutable std::mutex mutex_;
+  BalancingStudy best_;
+};
+
+// Shown when a search is stopped before its end.
+inline constexpr const char* kSearchInterruptedMessage =
+    "Étude interrompue, non prouvée : l'ordre affiché est le meilleur trouvé jusque-là.";
+
+struct SearchOptions {
+  int threads = 0;               // 0: one per core
+  std::stop_token stop;          // a request ends the search within milliseconds
+  // The same from a signal handler (a lock-free store is safe there): looked
+  // at every few milliseconds.
+  const std::atomic<bool>* stopFlag = nullptr;
+  SearchCallbacks callbacks;
+  SearchMonitor* monitor = nullptr;
+};
+
+struct SearchOutcome {
+  uint64_t tests = 0;    // SeatingCount(N) when proven
+  bool proven = true;    // false: stopped; the study holds the best seating found so far
+};
 
 // (N - 1)!: the seatings the search tests.
 uint64_t SeatingCount(int tableCount);
 
 // The study must be scored: its seating and score are the starting best. On
 // return it holds the best seating, its M row, mean and standard deviation.
-// Returns the number of seatings tested, always SeatingCount(N): whole subtrees
-// that cannot hold a strictly better seating are counted without being scored.
-uint64_t SearchBestSeating(BalancingStudy& study, const SearchCallbacks& callbacks = {});
+// Whole subtrees that cannot hold the answer are counted without being scored,
+// so a finished search counts SeatingCount(N) tests. The answer does not depend
+// on the number of threads.
+SearchOutcome RunSeatingSearch(BalancingStudy& study, const SearchOptions& options);
 
-// The same search, given up after `stepBudget` steps of the walk (0: never):
-// false then, and the study is left as it was given. `tests` gets the count.
-bool SearchBestSeatingWithin(BalancingStudy& study, const SearchCallbacks& callbacks,
-                             uint64_t stepBudget, uint64_t& tests);
-// The budget that applies to a study of this many tables (0: none).
-uint64_t SearchStepBudget(int tableCount);
+// The same on every core, never stopped: returns the number of tests.
+uint64_t SearchBestSeating(BalancingStudy& study, const SearchCallbacks& callbacks = {});
 
 // The standard deviation ScoreStudy gives to a row M of N sums, known only by
 // the sum and the sum of squares of its values (the rounding steps included).

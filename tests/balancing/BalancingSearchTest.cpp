@@ -156,32 +156,6 @@ TEST(SearchBestSeatingTest, ThreeTablesTestTwoSeatingsAndSmallStudiesReportNoPro
   }
 }
 
-TEST(SearchBestSeatingTest, GivesUpBeyondItsBudgetLeavingTheStudyAsItWas) {
-  BalancingStudy study;
-  study.tableCount = 10;
-  study.sessionCount = 2;
-  for (int t : {1, 3, 6, 9}) study.SetFlag(1, t, true);
-  for (int t : {2, 5, 6, 8, 9}) study.SetFlag(2, t, true);
-  study.SetRanks(SerpentineOrder(10));
-  ScoreStudy(study);
-  const BalancingStudy start = study;
-  uint64_t tests = 0;
-  EXPECT_FALSE(SearchBestSeatingWithin(study, {}, 1000, tests));
-  EXPECT_LT(tests, SeatingCount(10));
-  EXPECT_EQ(InitialOrderText(study.Ranks(), 10), InitialOrderText(start.Ranks(), 10));
-  EXPECT_EQ(MRow(study), MRow(start));
-  EXPECT_EQ(study.standardDeviation, start.standardDeviation);
-
-  BalancingStudy unlimited = start, exact = start;
-  EXPECT_TRUE(SearchBestSeatingWithin(unlimited, {}, 0, tests));
-  EXPECT_EQ(tests, SeatingCount(10));
-  SearchBestSeating(exact);
-  EXPECT_EQ(InitialOrderText(unlimited.Ranks(), 10), InitialOrderText(exact.Ranks(), 10));
-  EXPECT_LT(unlimited.standardDeviation, start.standardDeviation);
-  EXPECT_EQ(SearchStepBudget(15), 0u);
-  EXPECT_EQ(SearchStepBudget(16), kSearchStepBudget);
-}
-
 // A study of random shape and starting seating (rank 1 anywhere: a typed order).
 BalancingStudy RandomStudy(std::mt19937& random, int n) {
   BalancingStudy study;
@@ -198,22 +172,54 @@ BalancingStudy RandomStudy(std::mt19937& random, int n) {
   return study;
 }
 
-void ExpectSameAsPlain(const BalancingStudy& start) {
-  const int n = start.tableCount;
+// Runs the search on `threads` threads; the improvements it reports must each
+// come before the one before (a lower deviation, or the same deviation and an
+// earlier seating), the first strictly better than the start, the last one the
+// answer.
+SearchOutcome Search(BalancingStudy& study, int threads) {
+  const int n = study.tableCount;
+  std::vector<BalancingStudy> improvements;
+  SearchOptions options;
+  options.threads = threads;
+  options.callbacks.improved = [&](const BalancingStudy& s) { improvements.push_back(s); };
+  const Decimal4 start = study.standardDeviation;
+  const SearchOutcome outcome = RunSeatingSearch(study, options);
+  for (size_t i = 0; i < improvements.size(); ++i) {
+    const BalancingStudy& s = improvements[i];
+    if (i == 0) {
+      EXPECT_LT(s.standardDeviation, start);
+    } else {
+      const BalancingStudy& before = improvements[i - 1];
+      EXPECT_TRUE(s.standardDeviation < before.standardDeviation ||
+                  (s.standardDeviation == before.standardDeviation &&
+                   s.Ranks() < before.Ranks()));
+    }
+  }
+  if (!improvements.empty()) {
+    EXPECT_EQ(InitialOrderText(improvements.back().Ranks(), n), InitialOrderText(study.Ranks(), n));
+  }
+  return outcome;
+}
+
+void ExpectSameStudy(const BalancingStudy& actual, const BalancingStudy& expected) {
+  const int n = expected.tableCount;
+  EXPECT_EQ(InitialOrderText(actual.Ranks(), n), InitialOrderText(expected.Ranks(), n));
+  EXPECT_EQ(MRow(actual), MRow(expected));
+  EXPECT_EQ(actual.mean, expected.mean);
+  EXPECT_EQ(actual.standardDeviation, expected.standardDeviation);
+}
+
+void ExpectSameAsPlain(const BalancingStudy& start, std::initializer_list<int> threadCounts = {1, 2}) {
   const PlainResult plain = PlainSearch(start);
-  BalancingStudy fast = start;
-  std::vector<std::string> improvements;
-  const uint64_t tests = SearchBestSeating(
-      fast, {nullptr, [&](const BalancingStudy& s) {
-               improvements.push_back(InitialOrderText(s.Ranks(), n));
-             }});
   SCOPED_TRACE(StudyLine(start));
-  EXPECT_EQ(tests, plain.tests);
-  EXPECT_EQ(InitialOrderText(fast.Ranks(), n), InitialOrderText(plain.best.Ranks(), n));
-  EXPECT_EQ(MRow(fast), MRow(plain.best));
-  EXPECT_EQ(fast.mean, plain.best.mean);
-  EXPECT_EQ(fast.standardDeviation, plain.best.standardDeviation);
-  EXPECT_EQ(improvements, plain.improvements);
+  for (int threads : threadCounts) {
+    SCOPED_TRACE(threads);
+    BalancingStudy fast = start;
+    const SearchOutcome outcome = Search(fast, threads);
+    EXPECT_TRUE(outcome.proven);
+    EXPECT_EQ(outcome.tests, plain.tests);
+    ExpectSameStudy(fast, plain.best);
+  }
 }
 
 TEST(SearchBestSeatingTest, SameResultAsThePlainSearchOnGeneratedStudies) {
@@ -222,7 +228,54 @@ TEST(SearchBestSeatingTest, SameResultAsThePlainSearchOnGeneratedStudies) {
     const int n = 3 + round % 7;  // 3 to 9 tables
     ExpectSameAsPlain(RandomStudy(random, n));
   }
-  for (int round = 0; round < 12; ++round) ExpectSameAsPlain(RandomStudy(random, 10));
+  for (int round = 0; round < 12; ++round) ExpectSameAsPlain(RandomStudy(random, 10), {1, 2, 8});
+  for (int round = 0; round < 3; ++round) ExpectSameAsPlain(RandomStudy(random, 11), {2});
+}
+
+// One to three positions not played in each session, spread at random (the
+// shapes the bounds find hardest), from the serpentine, as the window starts.
+BalancingStudy SpreadStudy(std::mt19937& random, int n, int sessions) {
+  BalancingStudy study;
+  study.tableCount = n;
+  study.sessionCount = sessions;
+  for (int s = 1; s <= sessions; ++s) {
+    const int flags = 1 + static_cast<int>(random() % 3);
+    for (int i = 0; i < flags; ++i) study.SetFlag(s, 1 + static_cast<int>(random() % n), true);
+  }
+  study.SetRanks(SerpentineOrder(n));
+  ScoreStudy(study);
+  return study;
+}
+
+TEST(SearchBestSeatingTest, SameResultAsThePlainSearchOnSpreadFlagsFromTheSerpentine) {
+  std::mt19937 random(16);
+  for (int round = 0; round < 40; ++round)
+    ExpectSameAsPlain(SpreadStudy(random, 7 + round % 4, 1 + round % 3), {1, 2, 8});
+}
+
+// Beyond what the plain search can test in a unit test: one thread, two and
+// eight threads must agree seating for seating.
+TEST(SearchBestSeatingTest, SameResultWhateverTheThreadCountOnLargerStudies) {
+  std::mt19937 random(1712);
+  for (int round = 0; round < 24; ++round) {
+    const int n = 11 + round % 3;  // 11 to 13 tables
+    BalancingStudy study = SpreadStudy(random, n, 1 + static_cast<int>(random() % 3));
+    if (round % 2 == 0) {  // a typed starting seating
+      study.SetRanks(RandomStudy(random, n).Ranks());
+      ScoreStudy(study);
+    }
+    SCOPED_TRACE(StudyLine(study));
+    BalancingStudy one = study;
+    const SearchOutcome reference = Search(one, 1);
+    EXPECT_TRUE(reference.proven);
+    EXPECT_EQ(reference.tests, SeatingCount(n));
+    for (int threads : {2, 8}) {
+      BalancingStudy many = study;
+      const SearchOutcome outcome = Search(many, threads);
+      EXPECT_EQ(outcome.tests, reference.tests);
+      ExpectSameStudy(many, one);
+    }
+  }
 }
 
 // Shapes where the shortcuts and the symmetries of the search matter most.
@@ -254,7 +307,7 @@ TEST(SearchBestSeatingTest, SameResultAsThePlainSearchOnSpecialShapes) {
       if (start == 1) std::shuffle(e.begin() + 1, e.begin() + shape.tables + 1, random);
       study.SetRanks(e);
       ScoreStudy(study);
-      ExpectSameAsPlain(study);
+      ExpectSameAsPlain(study, {1, 2, 8});
     }
   }
 }

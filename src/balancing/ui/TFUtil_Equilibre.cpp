@@ -315,8 +315,9 @@ void TFUtil_Equilibre::OptimisationClick() {
     ManuelClick();
     CalculClick();
   } else if (!RunSearch()) {
-    // Given up: nothing is stored and the computer stays on to show why.
-    ctx_.platform.MessageBox(MessageKind::Warning, kSearchOutOfReachMessage, BtnOk);
+    // Stopped: the best seating so far is shown, nothing is stored and the
+    // computer stays on to show why.
+    ctx_.platform.MessageBox(MessageKind::Warning, kSearchInterruptedMessage, BtnOk);
     ArretPC->hide();
     return;
   }
@@ -370,9 +371,11 @@ bool TFUtil_Equilibre::RunSearch() {
     sinceShown.start();
   };
   callbacks.improved = [this](const BalancingStudy&) { ShowScore(); };
-  uint64_t tests = 0;
-  const uint64_t budget = study_.tableCount > kMaxExhaustiveTables ? searchStepBudget : 0;
-  const bool complete = SearchBestSeatingWithin(study_, callbacks, budget, tests);
+  stopSearch_ = std::stop_source();
+  SearchOptions options;
+  options.stop = stopSearch_.get_token();
+  options.callbacks = callbacks;
+  const bool complete = RunSeatingSearch(study_, options).proven;
 
   searching_ = false;
   if (reached != 0) showProgress();

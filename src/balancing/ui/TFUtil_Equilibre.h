@@ -3,6 +3,7 @@
 // the search of the best seating with its memory, the report and the seeding
 // file for Magic Contest France.
 #include <array>
+#include <stop_token>
 #include <string>
 
 #include "balancing/BalancingSearch.h"
@@ -41,9 +42,9 @@ class TFUtil_Equilibre : public KedWindow {
   void BitBtn1Click();
 
   const BalancingStudy& Study() const { return study_; }
-  // Steps of the walk allowed beyond 15 tables; tests lower it.
-  uint64_t searchStepBudget = kSearchStepBudget;
   bool Searching() const { return searching_; }
+  // Ends the running search with the best seating found so far, unproven.
+  void RequestStop() { stopSearch_.request_stop(); }
 
  private:
   void BuildControls();
@@ -52,7 +53,7 @@ class TFUtil_Equilibre : public KedWindow {
   void ShowBest();
   void SetStudyControlsEnabled(bool enabled);
   void ShowSessionRows();
-  bool RunSearch();  // false when given up
+  bool RunSearch();  // false when stopped
   void frReport1GetValue(const std::string& name, ReportValue& value);
 
   QSpinBox* UpDownNbre;
@@ -94,6 +95,7 @@ class TFUtil_Equilibre : public KedWindow {
   bool searching_ = false;
   bool updating_ = false;  // controls set from code call no handler
   int progressShift_ = 0;
+  std::stop_source stopSearch_;
 };
 
 }  // namespace ked

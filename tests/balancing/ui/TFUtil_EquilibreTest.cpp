@@ -297,19 +297,28 @@ TEST_F(EquilibreWindowTest, BeyondFifteenTablesTheUsualStudyRunsOnA64BitScale) {
   EXPECT_NE(ReadFileBytes(MemoryPath())->find("16 2 "), std::string::npos);
 }
 
-TEST_F(EquilibreWindowTest, StudiesBeyondReachAreGivenUp) {
-  window.searchStepBudget = 1000;
+TEST_F(EquilibreWindowTest, AStoppedStudyShowsTheBestSoFarAndStoresNothing) {
   QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
   for (int i = 0; i < 6; ++i) tables->stepUp();
   ASSERT_EQ(window.Study().tableCount, 16);
   StepSessions(1);
   for (const char* box : {"S2", "S9", "S13", "SS3", "SS11"})
     QTest::mouseClick(Find<QCheckBox>(box), Qt::LeftButton);
+  Click("Calcul");
+  const QString start = Text("Ecart");
+  fake.duringSearch = [&] {
+    QCheckBox* box = Find<QCheckBox>("ArretPC");
+    if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+    window.RequestStop();
+  };
   Click("Optimisation");
   ASSERT_EQ(fake.Count("MessageBox"), 1u);
   EXPECT_EQ(fake.CallsOf("MessageBox")[0].kind, MessageKind::Warning);
-  EXPECT_EQ(fake.CallsOf("MessageBox")[0].text, kSearchOutOfReachMessage);
-  EXPECT_EQ(Row("E"), (std::vector<int>{1, 11, 12, 2, 10, 13, 3, 9, 14, 4, 8, 15, 5, 7, 16, 6}));
+  EXPECT_EQ(fake.CallsOf("MessageBox")[0].text, kSearchInterruptedMessage);
+  // The best seating so far is shown, scored, never worse than the start.
+  EXPECT_EQ(Row("E")[0], 1);
+  EXPECT_LE(Text("Ecart").mid(12).replace(',', '.').toDouble(),
+            start.mid(12).replace(',', '.').toDouble());
   EXPECT_EQ(*ReadFileBytes(MemoryPath()), "");
   EXPECT_FALSE(Shown("ArretPC"));
   EXPECT_FALSE(Shown("ProgressBar1"));

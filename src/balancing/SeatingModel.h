@@ -1,0 +1,67 @@
+#pragma once
+// What the search needs to know of a study, worked out once: which table feeds
+// which sum with which weight, the order in which ranks are placed, and the
+// order on results that decides which seating the search keeps.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "balancing/BalancingStudy.h"
+
+namespace ked {
+
+// The least sum of squares whose deviation (as ScoreStudy rounds it) is not
+// below `deviation`, for N sums adding up to `total`.
+int64_t SquaresThreshold(Decimal4 deviation, int64_t total, int tableCount);
+
+struct SeatingModel {
+  struct Feed {
+    int8_t sum;     // k: table t adds weight * E[t] to M[k]
+    int8_t weight;  // sessions in which position t - k + 1 is not played
+  };
+
+  explicit SeatingModel(const BalancingStudy& study);
+
+  int n = 0;
+  std::array<int, kMaxBalancingTables + 1> weights{};  // by position
+  std::array<std::vector<Feed>, kMaxBalancingTables + 1> feeds;  // by table
+  int64_t totalSum = 0;  // of the M row, the same for every seating
+  // Ranks in the order the walk places them after rank 1: N, 2, N - 1, 3, ...
+  // The extreme ranks weigh most on the spread of the sums, and the ranks still
+  // to place always form one run lo..hi.
+  std::array<int, kMaxBalancingTables> rankOrder{};
+  // Every seating scores alike (no position, or positions whose weights have a
+  // flat autocorrelation): nothing can beat the starting seating.
+  bool allAlike = false;
+  // sum(M^2) = sum over tables t, u of A(u - t) E[t] E[u]: the weights' round
+  // autocorrelation, by distance.
+  std::array<int64_t, kMaxBalancingTables> autocorrelation{};
+
+  // sum(M^2) of a whole seating.
+  int64_t SumOfSquares(const Seating& seating) const;
+
+  // The least of z'Qz / z'z over the z that add up to 0 on a set of free tables
+  // (bits 2..N), Q the autocorrelation between them, a little less so that
+  // rounding never raises it; at least 0. Worked out once per set, by any thread.
+  double LeastSpreadFactor(uint32_t freeTables) const;
+
+ private:
+  std::unique_ptr<std::atomic<double>[]> spreadFactors_;  // by freeTables >> 2; < 0: not yet
+};
+
+// A seating with its score, ordered as the search keeps results: the lower
+// deviation first, then the earlier seating in the walk (lexicographic order
+// of tables 2..N). The starting seating comes before every seating of equal
+// deviation: a tested seating must be strictly better to replace it.
+struct RankedSeating {
+  Decimal4 deviation;
+  int64_t squares = 0;
+  Seating seating{};
+  bool isStart = false;
+};
+// Whether a comes strictly before b.
+bool ComesBefore(const RankedSeating& a, const RankedSeating& b, int tableCount);
+
+}  // namespace ked

@@ -1,0 +1,396 @@
+#include "balancing/SeatingWalk.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cmath>
+
+#include "balancing/BalancingSearch.h"
+
+namespace ked {
+
+// Why the result does not depend on how the walk is split or timed.
+//
+// Results are ordered by ComesBefore: lower deviation first, then the earlier
+// seating in lexicographic order, the starting seating before any tested
+// seating of its deviation. The plain search (every seating in lexicographic
+// order, the first strictly better one kept) ends with the least element s* of
+// {start} and all seatings in that order: s* is strictly better than every
+// seating before it and not beaten by any after it. If s* is a seating, it is
+// also the earliest of its images (below), which all score alike.
+//
+// Each group of images has members that are canonical (Canonical); let s0 be
+// one. A walker skips a subtree holding s0 only if (a) its bound says every
+// deviation there is above the best known — impossible, the best known is a
+// real result that s* does not come after; or (b) every deviation there is at
+// least the best's and no image of any of its seatings comes before the best
+// seating — impossible too: when the best has s*'s deviation, it is a seating
+// no earlier than s*, and s* is an image of s0 (if it is the best itself, it is
+// already found). So s0 is reached, its leaf offers its earliest image, s*, and
+// the shared best, which keeps the least of all offers, ends with s*. Nothing
+// here depends on the number of threads, on which thread takes which subtree,
+// or on when a walker sees another's result: the end is s* every time.
+
+bool SharedBest::Offer(const RankedSeating& candidate) {
+  std::lock_guard lock(mutex_);
+  if (!ComesBefore(candidate, best_, n_)) return false;
+  best_ = candidate;
+  version_.fetch_add(1, std::memory_order_release);
+  return true;
+}
+
+RankedSeating SharedBest::Get() const {
+  std::lock_guard lock(mutex_);
+  return best_;
+}
+
+std::vector<SeatingPrefix> SeatingPrefixes(int tableCount, int length) {
+  std::vector<SeatingPrefix> prefixes;
+  SeatingPrefix prefix;
+  auto extend = [&](auto&& self, uint32_t used) -> void {
+    if (static_cast<int>(prefix.size()) == length) {
+      prefixes.push_back(prefix);
+      return;
+    }
+    for (int t = 2; t <= tableCount; ++t) {
+      if (used & (1u << t)) continue;
+      prefix.push_back(static_cast<int8_t>(t));
+      self(self, used | (1u << t));
+      prefix.pop_back();
+    }
+  };
+  extend(extend, 0);
+  return prefixes;
+}
+
+namespace {
+
+constexpr uint64_t Factorial(int f) {
+  uint64_t v = 1;
+  for (int i = 2; i <= f; ++i) v *= static_cast<uint64_t>(i);
+  return v;
+}
+
+// Below this many free tables the bounds cost more than the walk they save.
+constexpr int kBoundFreeTables = 3;
+
+// The least sum of squares of `count` integers y[i] within [low[i], high[i]]
+// that add up to `total`: raise every y to a common level, clamped to its
+// limits, as far as the total allows, then the remainder one unit at a time at
+// that level. (Convexity: moving a unit from a larger y to a smaller one never
+// raises the sum of squares, so the evenest vector within the limits is least.)
+int64_t Fill(const int32_t* low, const int32_t* high, int count, int64_t total) {
+  int64_t lowSum = 0, highSum = 0;
+  int32_t level = INT32_MAX, top = INT32_MIN;
+  for (int i = 0; i < count; ++i) {
+    lowSum += low[i];
+    highSum += high[i];
+    level = std::min(level, low[i]);
+    top = std::max(top, high[i]);
+  }
+  if (total < lowSum || total > highSum) return INT64_MAX;  // no seating reaches it
+  auto filled = [&](int32_t l) {
+    int64_t sum = 0;
+    for (int i = 0; i < count; ++i) sum += std::clamp(l, low[i], high[i]);
+    return sum;
+  };
+  while (level < top) {
+    const int32_t middle = level + (top - level + 1) / 2;
+    if (filled(middle) <= total)
+      level = middle;
+    else
+      top = middle - 1;
+  }
+  int64_t squares = 0, used = 0;
+  for (int i = 0; i < count; ++i) {
+    const int64_t y = std::clamp(level, low[i], high[i]);
+    squares += y * y;
+    used += y;
+  }
+  return squares + (total - used) * (2 * int64_t{level} + 1);
+}
+
+// Sum of the integers a..b-1.
+constexpr int32_t Run(int32_t a, int32_t b) { return (b * (b - 1) - a * (a - 1)) / 2; }
+
+}  // namespace
+
+SeatingWalker::SeatingWalker(Shared shared)
+    : shared_(shared), model_(shared.model), n_(shared.model.n) {}
+
+SeatingWalker::~SeatingWalker() { Flush(); }
+
+void SeatingWalker::Enter(const SeatingPrefix& prefix) {
+  seating_.fill(0);
+  rankTable_.fill(0);
+  partial_.fill(0);
+  openWeight_.fill(0);
+  for (auto& slots : openSlots_) slots.fill(0);
+  freeTables_ = ((2u << n_) - 1) & ~1u;
+  for (int t = 1; t <= n_; ++t)
+    for (const SeatingModel::Feed& f : model_.feeds[t]) {
+      openWeight_[f.sum] += f.weight;
+      ++openSlots_[f.sum][f.weight];
+    }
+  Place(1, 1);
+  Refresh();
+  for (size_t d = 1; d <= prefix.size(); ++d) Place(prefix[d - 1], model_.rankOrder[d]);
+}
+
+int64_t SeatingWalker::LowerBound(const SeatingPrefix& prefix) {
+  Enter(prefix);
+  const int depth = static_cast<int>(prefix.size());
+  const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
+  return std::max(CoupledBound(lo, hi, n_ - 1 - depth), SpreadBound(lo, hi));
+}
+
+bool SeatingWalker::Walk(const SeatingPrefix& prefix) {
+  Enter(prefix);
+  const int depth = static_cast<int>(prefix.size());
+  rootDepth_ = depth;
+  const int freeCount = n_ - 1 - depth;
+  if (freeCount == 0)
+    Leaf();
+  else if (Skippable(depth))
+    Count(Factorial(freeCount));
+  else
+    Descend(depth);
+  Flush();
+  return !stopped_;
+}
+
+void SeatingWalker::Place(int table, int rank) {
+  seating_[table] = rank;
+  freeTables_ &= ~(1u << table);
+  rankTable_[rank] = table;
+  for (const SeatingModel::Feed& f : model_.feeds[table]) {
+    partial_[f.sum] += f.weight * rank;
+    openWeight_[f.sum] -= f.weight;
+    --openSlots_[f.sum][f.weight];
+  }
+}
+
+void SeatingWalker::Unplace(int table, int rank) {
+  seating_[table] = 0;
+  rankTable_[rank] = 0;
+  freeTables_ |= 1u << table;
+  for (const SeatingModel::Feed& f : model_.feeds[table]) {
+    partial_[f.sum] -= f.weight * rank;
+    openWeight_[f.sum] += f.weight;
+    ++openSlots_[f.sum][f.weight];
+  }
+}
+
+// Places rankOrder[depth + 1] at each free table in turn (depth ranks placed
+// after rank 1).
+void SeatingWalker::Descend(int depth) {
+  const int rank = model_.rankOrder[depth + 1];
+  const int freeAfter = n_ - 2 - depth;
+  for (uint32_t free = freeTables_; free != 0 && !stopped_; free &= free - 1) {
+    const int table = std::countr_zero(free);
+    Place(table, rank);
+    if (freeAfter == 0)
+      Leaf();
+    else if (Skippable(depth + 1))
+      Count(Factorial(freeAfter));
+    else
+      Descend(depth + 1);
+    Unplace(table, rank);
+  }
+}
+
+void SeatingWalker::Leaf() {
+  Count(1);
+  int64_t squares = 0;
+  for (int k = 1; k <= n_; ++k) squares += int64_t{partial_[k]} * partial_[k];
+  if (squares >= looseThreshold_) return;
+  RankedSeating candidate;
+  candidate.squares = squares;
+  candidate.deviation = DeviationOfSums(model_.totalSum, squares, n_);
+  candidate.seating = FirstImage();
+  if (!ComesBefore(candidate, best_, n_)) return;
+  shared_.best.Offer(candidate);
+  Refresh();
+}
+
+void SeatingWalker::Refresh() {
+  const uint64_t version = shared_.best.Version();
+  if (version == bestVersion_) return;
+  bestVersion_ = version;
+  best_ = shared_.best.Get();
+  strictThreshold_ = SquaresThreshold(best_.deviation, model_.totalSum, n_);
+  looseThreshold_ =
+      SquaresThreshold(Decimal4::FromRaw(best_.deviation.raw + 1), model_.totalSum, n_);
+}
+
+// Whether every seating of the subtree comes after the best result known, or
+// is not the canonical one among the seatings that score as it does.
+bool SeatingWalker::Skippable(int depth) {
+  Refresh();
+  const int freeCount = n_ - 1 - depth;
+  if (freeCount < kBoundFreeTables) return false;
+  // The triple is known from depth 3 on: deeper nodes below a canonical one are.
+  if ((depth <= 3 || depth == rootDepth_) && !Canonical(depth)) return true;
+  const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
+  int64_t bound = CoupledBound(lo, hi, freeCount);
+  if (bound < looseThreshold_) bound = std::max(bound, SpreadBound(lo, hi));
+  if (bound >= looseThreshold_) return true;  // every deviation above the best
+  // Every deviation at least the best's: only an earlier seating could win,
+  // and the seating offered for a leaf is the earliest of its images.
+  return bound >= strictThreshold_ && (best_.isStart || NoImageBeforeBest(depth));
+}
+
+// The seatings that score as E does, each with rank 1 at table 1:
+//   image g: E_g[t] = phi_g(E[sigma_g(t)]), for g =
+//   0 E itself;
+//   1 the mirror, table t takes the rank of table 2 - t round the section (the
+//     weights' autocorrelation is symmetric, so sum(M^2) stays);
+//   2 the complement N + 1 - E, turned so that its rank 1 (the former rank N,
+//     at table p) sits at table 1 (each sum becomes (N + 1) times the weight
+//     sum less a former sum: the same sum of squares);
+//   3 both.
+// Seen on the round section, turning, reflecting and complementing form a
+// group in which the turns are normal: the seatings with rank 1 at table 1
+// that any chain of these gives are exactly these four. So the earliest image
+// of any of them is the earliest of the four: what a leaf offers.
+int SeatingWalker::ImageSource(int image, int t) const {
+  const int p = rankTable_[n_];
+  switch (image) {
+    case 1: return t == 1 ? 1 : n_ + 2 - t;
+    case 2: return (p - 1 + t - 1) % n_ + 1;
+    case 3: return ((p - 1 - (t - 1)) % n_ + n_) % n_ + 1;
+    default: return t;
+  }
+}
+
+// The table of the image that takes the rank of table `table` (sigma reversed).
+int SeatingWalker::ImageTarget(int image, int table) const {
+  if (image == 2) return ((table - 1 - (rankTable_[n_] - 1)) % n_ + n_) % n_ + 1;
+  return ImageSource(image, table);  // the others are their own reverse
+}
+
+Seating SeatingWalker::FirstImage() const {
+  Seating first = seating_;
+  for (int image = 1; image <= 3; ++image) {
+    Seating other{};
+    for (int t = 1; t <= n_; ++t) {
+      const int rank = seating_[ImageSource(image, t)];
+      other[t] = image >= 2 ? n_ + 1 - rank : rank;
+    }
+    if (std::lexicographical_compare(other.begin() + 2, other.begin() + n_ + 1, first.begin() + 2,
+                                     first.begin() + n_ + 1))
+      first = other;
+  }
+  return first;
+}
+
+// Canonical seatings: the tables of ranks N, 2 and N - 1 (the first three
+// placed), read as a triple, come no later than those of any image. Every
+// group of images keeps its member(s) with the least triple, so skipping the
+// others loses no score; the earliest image is offered at the leaf.
+bool SeatingWalker::Canonical(int depth) const {
+  if (depth < 1 || n_ < 5) return true;
+  const int keyRanks[3] = {model_.rankOrder[1], model_.rankOrder[2], model_.rankOrder[3]};
+  for (int image = 1; image <= 3; ++image) {
+    for (int i = 0; i < 3; ++i) {
+      const int own = rankTable_[keyRanks[i]];
+      // The image's rank r sits where E holds phi(r), moved by sigma reversed.
+      const int source = rankTable_[image >= 2 ? n_ + 1 - keyRanks[i] : keyRanks[i]];
+      if (own == 0 || source == 0) break;  // not known yet
+      const int theirs = ImageTarget(image, source);
+      if (theirs < own) return false;
+      if (theirs > own) break;
+    }
+  }
+  return true;
+}
+
+// Whether no image of any seating of the subtree comes before the best
+// seating. Each image's earliest seating has the ranks known where its source
+// table is seated, and the free ranks (through phi) in increasing order
+// elsewhere: any way of giving the free ranks to the free tables is possible.
+bool SeatingWalker::NoImageBeforeBest(int depth) const {
+  const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
+  for (int image = 0; image <= 3; ++image) {
+    const bool complement = image >= 2;
+    int next = complement ? n_ + 1 - hi : lo;
+    for (int t = 2; t <= n_; ++t) {
+      const int source = seating_[ImageSource(image, t)];
+      const int rank = source ? (complement ? n_ + 1 - source : source) : next++;
+      if (rank != best_.seating[t]) {
+        if (rank < best_.seating[t]) return false;
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+// Each sum alone: its free tables take free ranks; the least it can get pairs
+// its heaviest weights with the smallest ranks, the most with the largest. The
+// sums together add up to the fixed total, and Fill gives the least sum of
+// squares of such a row.
+int64_t SeatingWalker::SpreadBound(int lo, int hi) const {
+  std::array<int32_t, kMaxBalancingTables + 1> low{}, high{};
+  for (int k = 1; k <= n_; ++k) {
+    const auto& slots = openSlots_[k];
+    const int32_t c3 = slots[3], c2 = slots[2], c1 = slots[1];
+    // sum over the slots, heaviest first, of weight times its place 0, 1, ...
+    const int32_t offset = 3 * Run(0, c3) + 2 * Run(c3, c3 + c2) + Run(c3 + c2, c3 + c2 + c1);
+    low[k] = partial_[k] + openWeight_[k] * lo + offset;
+    high[k] = partial_[k] + openWeight_[k] * hi - offset;
+  }
+  return Fill(low.data() + 1, high.data() + 1, n_, model_.totalSum);
+}
+
+// The sums together. Write each free rank r = c + z / 2 with c = (lo + hi) / 2,
+// so that z runs over -(f - 1), -(f - 3), ..., f - 1 (f free tables). Then
+//   2 M[k] = G[k] + L[k](z), G[k] = 2 partial[k] + (lo + hi) open weight[k],
+//   L[k](z) = sum over free tables u of c(k, u) z[u],
+//   4 sum(M^2) = sum(G^2) + 2 sum over u of g[u] z[u] + sum(L^2),
+// with g[u] = sum over k of c(k, u) G[k]. sum(L^2) >= 0, and the least of the
+// linear part over every way of giving the z to the free tables pairs the
+// largest g with the smallest z (rearrangement). All in integers.
+int64_t SeatingWalker::CoupledBound(int lo, int hi, int freeCount) const {
+  std::array<int64_t, kMaxBalancingTables + 1> g{};
+  std::array<int32_t, kMaxBalancingTables + 1> doubled{};
+  int64_t squares = 0;
+  for (int k = 1; k <= n_; ++k) {
+    doubled[k] = 2 * partial_[k] + (lo + hi) * openWeight_[k];
+    squares += int64_t{doubled[k]} * doubled[k];
+  }
+  int count = 0;
+  for (uint32_t free = freeTables_; free != 0; free &= free - 1) {
+    const int table = std::countr_zero(free);
+    int64_t sum = 0;
+    for (const SeatingModel::Feed& f : model_.feeds[table]) sum += int64_t{f.weight} * doubled[f.sum];
+    g[count++] = sum;
+  }
+  std::sort(g.begin(), g.begin() + count, std::greater<>());
+  int64_t linear = 0;
+  for (int i = 0; i < count; ++i) linear += g[i] * (2 * i - (freeCount - 1));
+  int64_t four = squares + 2 * linear;
+  // sum(L^2) = z'Qz, Q the weights' autocorrelation between the free tables,
+  // and the z add up to 0: at least the least factor of Q across such vectors
+  // times |z|^2 = f (f^2 - 1) / 3, whatever the order of the z.
+  if ((four + 3) / 4 < looseThreshold_) {
+    const double spread = model_.LeastSpreadFactor(freeTables_) *
+                          (double{1.0} * freeCount * (freeCount * freeCount - 1) / 3);
+    four += static_cast<int64_t>(std::floor(spread * (1 - 1e-12)));
+  }
+  return four <= 0 ? 0 : (four + 3) / 4;
+}
+
+void SeatingWalker::Count(uint64_t seatings) {
+  pending_ += seatings;
+  if (++countsSinceFlush_ >= 4096) Flush();
+  if (shared_.stop.load(std::memory_order_relaxed)) stopped_ = true;
+}
+
+void SeatingWalker::Flush() {
+  if (pending_ != 0) shared_.tests.fetch_add(pending_, std::memory_order_relaxed);
+  pending_ = 0;
+  countsSinceFlush_ = 0;
+}
+
+}  // namespace ked
