@@ -39,7 +39,15 @@ class Walker {
     while (outcome.ok()) {
       Record record;
       outcome.error = ReadRecord(record);
-      if (!outcome.ok()) break;
+      if (!outcome.ok()) {
+        // The entry before the damaged record was read to its group end: it
+        // is whole, and kept, unless the record says it goes on in a volume.
+        if (inEntry && record.kind != RecordKind::NextDisk) {
+          inEntry = false;
+          (void)visitor_.EndFile();
+        }
+        break;
+      }
       if (record.kind == RecordKind::NextDisk) {
         if (!OpenNextVolume(record.diskDigits)) {
           outcome.cancelled = true;
@@ -84,26 +92,28 @@ class Walker {
     return BackupError::None;
   }
 
+  // Past the header, a record that cannot be read is a damaged entry, reported
+  // like a file that cannot be restored.
   BackupError ReadRecord(Record& record) {
+    constexpr BackupError kDamaged = BackupError::CannotReadFile;
     std::int32_t length = 0;
     if (!source_.ReadInt32(length) || length < 0 || length > kMaxNameLength ||
         length > source_.Remaining())
-      return BackupError::CannotReadArchive;
+      return kDamaged;
     if (length == 0) {
       record.kind = RecordKind::End;
       return BackupError::None;
     }
     record.name.assign(static_cast<std::size_t>(length), '\0');
-    if (!source_.ReadBytes(record.name.data(), record.name.size()))
-      return BackupError::CannotReadArchive;
+    if (!source_.ReadBytes(record.name.data(), record.name.size())) return kDamaged;
     if (record.name.compare(0, 9, kNextDiskPrefix) == 0) {
       record.kind = RecordKind::NextDisk;
       record.diskDigits = record.name.substr(9);
-      return IsDigits(record.diskDigits) ? BackupError::None : BackupError::CannotReadArchive;
+      return IsDigits(record.diskDigits) ? BackupError::None : kDamaged;
     }
     record.kind = record.name == kFileListName ? RecordKind::FileList : RecordKind::File;
     std::int32_t date = 0;
-    if (!source_.ReadInt32(date)) return BackupError::CannotReadArchive;
+    if (!source_.ReadInt32(date)) return kDamaged;
     record.date = static_cast<std::uint32_t>(date);
     return BackupError::None;
   }

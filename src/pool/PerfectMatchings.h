@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,16 +57,33 @@ class PerfectMatchings {
   // The first possible round, in lexicographic order, that holds every
   // required pair (pairwise disjoint, not played); nothing when none does.
   std::optional<Candidate> FirstHolding(const std::vector<TeamPair>& required);
+  // The first possible round holding every required pair that `accept` takes,
+  // the rounds offered in lexicographic order.
+  std::optional<Candidate> FirstHolding(const std::vector<TeamPair>& required,
+                                        const std::function<bool(const Candidate&)>& accept);
   // Every possible round, in lexicographic order.
   std::vector<Candidate> List();
 
  private:
   uint64_t CountOf(uint32_t teams);  // teams: bit t-1 for team t
-  void ListFrom(uint32_t left, Candidate& partial, int position, std::vector<Candidate>& out);
+  void ForgetCountsIfStale();
+  // Walks the rounds that pair `left` (forced partners as given, the free teams
+  // by lexicographic choice) until `visit` returns true; true when it did.
+  bool VisitFrom(uint32_t left, uint32_t free, const std::array<int, kPoolMaxTeams>& forced,
+                 Candidate& partial, int position,
+                 const std::function<bool(const Candidate&)>& visit);
 
   int n_;
   std::array<uint32_t, kPoolMaxTeams> partners_{};  // per team (bit t-1), the teams it may meet
-  std::vector<uint64_t> memo_;                  // per subset; kUnknown until counted
+  // Per subset, its count and the age of the matches it was counted with:
+  // forbidding matches starts a new age instead of clearing the whole table.
+  struct Known {
+    uint64_t count = 0;
+    uint32_t age = 0;
+  };
+  std::vector<Known> memo_;
+  uint32_t age_ = 1;
+  bool stale_ = false;  // a match was forbidden since the last count
 };
 
 }  // namespace ked

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pool/PerfectMatchings.h"
+#include "pool/RoundArrangement.h"
 #include "pool/Serpentine.h"
 
 namespace ked {
@@ -139,17 +140,25 @@ class PossibleRounds {
 
   uint64_t Count() const { return count_; }
 
-  // The first possible round that holds the first `required` pairs of `round`.
-  std::optional<Candidate> FirstHolding(const std::vector<TeamPair>& round, size_t required) {
-    if (!listed_) return matchings_.FirstHolding({round.begin(), round.begin() + required});
-    auto it = std::find_if(list_.begin(), list_.end(),
-                           [&](const Candidate& c) { return Holds(c, round, required); });
+  // The first possible round that holds the first `required` pairs of `round`
+  // and that `accept` takes.
+  std::optional<Candidate> FirstHolding(const std::vector<TeamPair>& round, size_t required,
+                                        const std::function<bool(const Candidate&)>& accept) {
+    if (!listed_) return matchings_.FirstHolding({round.begin(), round.begin() + required}, accept);
+    auto it = std::find_if(list_.begin(), list_.end(), [&](const Candidate& c) {
+      return Holds(c, round, required) && accept(c);
+    });
     if (it == list_.end()) return std::nullopt;
     return *it;
   }
 
+  // True while every possible round left belongs to an arrangement of all the
+  // remaining matches (the filter ran since the last strike-out).
+  bool AllArrangeable() const { return filtered_; }
+
   // Strikes out every possible round that holds one of the played matches.
   void StrikeOut(const std::vector<TeamPair>& played) {
+    filtered_ = false;
     if (listed_) {
       MatchSet set;
       for (const auto& [a, b] : played) set.Add(a, b);
@@ -173,6 +182,7 @@ class PossibleRounds {
     ArrangementFilter(list_, remaining, teams_).Mark();
     std::erase_if(list_, [](const Candidate& c) { return c.mark == 0; });
     count_ = list_.size();
+    filtered_ = true;
   }
 
  private:
@@ -180,31 +190,52 @@ class PossibleRounds {
   PerfectMatchings matchings_;
   uint64_t count_;
   bool listed_ = false;
+  bool filtered_ = false;
   std::vector<Candidate> list_;  // once listed_
 };
 
-// The chosen matches completed into a full round from the first possible round
-// that holds them, dropping the last one still required until one does.
-std::vector<TeamPair> CompleteRound(const std::vector<const MatchCell*>& chosen,
-                                    PossibleRounds& possible, int teams) {
-  std::vector<TeamPair> round;
-  for (const MatchCell* m : chosen) round.emplace_back(m->visitor, m->home);
-  std::optional<Candidate> found;
-  size_t required = round.size();
-  for (;; --required) {
-    found = possible.FirstHolding(round, required);
-    if (found || required == 0) break;
+// The round as played: the first `kept` chosen matches, then the possible
+// round's other pairs in its order.
+std::vector<TeamPair> RoundFrom(std::vector<TeamPair> chosen, size_t kept, const Candidate& found,
+                                int teams) {
+  if (kept == static_cast<size_t>(teams / 2)) return chosen;
+  chosen.resize(kept);
+  MatchSet held;
+  for (const auto& [a, b] : chosen) held.Add(a, b);
+  for (int k = 0; k < teams; k += 2)
+    if (!held.Has(found.order[k], found.order[k + 1]))
+      chosen.emplace_back(found.order[k], found.order[k + 1]);
+  return chosen;
+}
+
+// The round to play. The program's order of preference: the first possible
+// round that holds all the chosen matches, else all but the last, and so on.
+// A round after which the remaining matches can no longer all be played is
+// passed over for the next one in that order. Since a round is kept only when
+// the rest can still be arranged, the search never has to undo a kept round:
+// this is the depth-first search over the rounds in that order, taking the
+// first complete round robin, with each dead end seen before it is entered.
+std::vector<TeamPair> ChooseRound(const std::vector<const MatchCell*>& chosen,
+                                  PossibleRounds& possible, RoundArrangement& arrangement,
+                                  const std::vector<MatchCell>& matches, int teams) {
+  std::vector<TeamPair> greedy;
+  for (const MatchCell* m : chosen) greedy.emplace_back(m->visitor, m->home);
+  MatchSet remaining;
+  for (const MatchCell& m : matches) remaining.Add(m.home, m.visitor);
+  for (size_t required = greedy.size();; --required) {
+    const std::optional<Candidate> found =
+        possible.FirstHolding(greedy, required, [&](const Candidate& c) {
+          // A round that also holds the next chosen match was offered with it.
+          if (required < greedy.size() && c.pairs.Has(greedy[required].first, greedy[required].second))
+            return false;
+          if (possible.AllArrangeable()) return true;
+          MatchSet after = remaining;
+          after.Remove(c.pairs);
+          return arrangement.Possible(after);
+        });
+    if (found) return RoundFrom(greedy, required, *found, teams);
+    if (required == 0) return {};  // no possible round left at all
   }
-  if (!found) return {};  // no possible round left at all
-  if (required < static_cast<size_t>(teams / 2)) {
-    round.resize(required);
-    MatchSet kept;
-    for (const auto& [a, b] : round) kept.Add(a, b);
-    for (int k = 0; k < teams; k += 2)
-      if (!kept.Has(found->order[k], found->order[k + 1]))
-        round.emplace_back(found->order[k], found->order[k + 1]);
-  }
-  return round;
 }
 
 // Takes the round's matches out of the remaining ones, tables in the round's order.
@@ -240,10 +271,12 @@ RoundTable BuildOptimised(const Pool& pool, const RoundTable& serpentine,
   const int h = n / 2;
   std::vector<MatchCell> matches = SortedMatchList(serpentine);
   PossibleRounds possible(n);
+  RoundArrangement arrangement(n);
   sweep.Rise(0, possible.Count());
 
   for (int r = 1; r <= n - 1 && possible.Count() > 0; ++r) {
-    const std::vector<TeamPair> round = CompleteRound(ChooseGreedyRound(matches, h), possible, n);
+    const std::vector<TeamPair> round =
+        ChooseRound(ChooseGreedyRound(matches, h), possible, arrangement, matches, n);
     if (round.empty()) break;
     CommitRound(round, matches, table, r);
     MoveGhostTable(table, r, h, pool.ghost);

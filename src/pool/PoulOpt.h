@@ -3,7 +3,10 @@
 // greedily, the highest-priority matches that share no team, is completed from
 // the first possible round that still holds them, and the possible rounds that
 // can no longer be played are struck out; once few are left, only those that
-// belong to a complete arrangement of the remaining rounds stay.
+// belong to a complete arrangement of the remaining rounds stay. A round after
+// which the remaining matches could not all be played is never kept (the next
+// one in the same order of preference is): the order is always a complete
+// round robin.
 #include <cstdint>
 #include <functional>
 #include <vector>

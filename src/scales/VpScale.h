@@ -1,6 +1,7 @@
 #pragma once
 // The victory-point scale of a team match: the IMP difference turned into VP
-// on 20, by the World Bridge Federation's continuous scale.
+// on 20, by the World Bridge Federation's continuous scale as the WBF
+// publishes it.
 #include <cstdint>
 #include <string>
 
@@ -16,8 +17,14 @@ inline constexpr int kVpMaxImps = 90;
 // The printed scale has one row per IMP difference from 0 to 87.
 inline constexpr int kVpScaleRows = 88;
 
-// The winner's excess over 10 VP, in hundredths: 0 to 1000.
+// The winner's excess over 10 VP, in hundredths: 0 to 1000. Each additional
+// IMP is worth no more than the one before, as in the WBF's published tables.
+// The scale of a match length is worked out once and kept.
 int VpMargin(uint8_t deals, uint8_t imps);
+
+// The continuous formula alone, rounded to hundredths: before the published
+// tables' correction, which raises some of these by 0,01.
+int RoundedVpMargin(uint8_t deals, uint8_t imps);
 
 // "20,00" to "10,00" and "0,00" to "10,00"; they always add up to 20,00.
 std::string WinnerVp(int margin, const LocaleFormat& locale);

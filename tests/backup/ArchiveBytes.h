@@ -61,6 +61,7 @@ struct ParsedEntry {
   std::string name;
   std::uint32_t date = 0;
   std::vector<ParsedChunk> chunks;
+  std::size_t end = 0;  // offset just past the entry's group end
   std::string Data() const {
     std::string d;
     for (const auto& c : chunks) d += c.plain;
@@ -71,6 +72,7 @@ struct ParsedArchive {
   std::string title;
   std::int32_t totalSize = 0;
   std::int32_t fileCount = 0;
+  std::size_t headerEnd = 0;  // offset just past the file count
   std::vector<ParsedEntry> entries;
 };
 
@@ -82,6 +84,7 @@ class ArchiveParser {
     a.title = Take(Int());
     a.totalSize = Int();
     a.fileCount = Int();
+    a.headerEnd = at_;
     for (std::int32_t n = Int(); n != 0; n = Int()) {
       ParsedEntry e;
       e.name = Take(n);
@@ -91,6 +94,7 @@ class ArchiveParser {
         ParsedChunk c{len, len < 0 ? Take(-len) : Inflate(Take(len))};
         e.chunks.push_back(c);
       }
+      e.end = at_;
       a.entries.push_back(e);
     }
     if (at_ != bytes_.size()) throw std::runtime_error("bytes after the end mark");

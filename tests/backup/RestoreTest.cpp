@@ -211,14 +211,15 @@ TEST_F(Restore, DamagedArchivesEndInTheirError) {
       {"huge title length", ArchiveBuilder().Int(INT_MAX).bytes, BackupError::CannotReadArchive},
       {"negative title length", ArchiveBuilder().Int(-5).Int(0).Int(0).End().bytes,
        BackupError::CannotReadArchive},
-      {"no end mark", WithHeader().bytes, BackupError::CannotReadArchive},
-      {"negative name length", WithHeader().Int(-1).bytes, BackupError::CannotReadArchive},
+      // Past the header, a damaged record is a damaged entry.
+      {"no end mark", WithHeader().bytes, BackupError::CannotReadFile},
+      {"negative name length", WithHeader().Int(-1).bytes, BackupError::CannotReadFile},
       {"huge name length", WithHeader().Int(INT_MAX).Raw("abc").bytes,
-       BackupError::CannotReadArchive},
-      {"name cut short", WithHeader().Int(50).Raw("abc").bytes, BackupError::CannotReadArchive},
-      {"no date", WithHeader().Text("a.doc").bytes, BackupError::CannotReadArchive},
+       BackupError::CannotReadFile},
+      {"name cut short", WithHeader().Int(50).Raw("abc").bytes, BackupError::CannotReadFile},
+      {"no date", WithHeader().Text("a.doc").bytes, BackupError::CannotReadFile},
       {"volume mark without digits", WithHeader().Text("NEXT:DISKabc").bytes,
-       BackupError::CannotReadArchive},
+       BackupError::CannotReadFile},
       {"no magic", EntryStart() + "EC3" + std::string(1, '\0') + Int32Bytes(0) + Int32Bytes(0),
        BackupError::CannotReadFile},
       {"file list without magic",
@@ -263,6 +264,36 @@ TEST_F(Restore, FilesBeforeADamagedEntryStayRestored) {
   EXPECT_FALSE(RestoreAll());
   EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Cannot read file"});
   EXPECT_EQ(Names(Target()), std::vector<std::string>{"a.doc"});
+}
+
+// A whole entry is kept when the record after it cannot be read, except a
+// volume mark that says the entry goes on elsewhere.
+TEST_F(Restore, WholeEntryKeptWhenTheNextRecordIsDamaged) {
+  const struct {
+    const char* what;
+    std::string after;  // the bytes after a.doc's group end
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"no end mark", "", {"a.doc"}},
+      {"name cut short", Int32Bytes(20) + "b.d", {"a.doc"}},
+      {"no date", ArchiveBuilder().Text("b.doc").bytes, {"a.doc"}},
+      {"volume mark without digits", ArchiveBuilder().Text("NEXT:DISKxyz").bytes, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Target());
+    platform.Clear();
+    ArchiveBuilder b;
+    b.Header().Entry("a.doc", "aaa").Raw(c.after);
+    Write(ArchivePath(), b.bytes);
+    EXPECT_FALSE(RestoreAll());
+    EXPECT_EQ(restorer.LastError(), BackupError::CannotReadFile);
+    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Cannot read file"});
+    EXPECT_EQ(Names(Target()), c.kept);
+    if (!c.kept.empty()) {
+      EXPECT_EQ(Read(Target("a.doc")), "aaa");
+    }
+  }
 }
 
 class RestoreVolumes : public Restore {

@@ -11,6 +11,8 @@ namespace ked::test {
 namespace {
 
 using Edges = std::bitset<kPoolMaxTeams * kPoolMaxTeams>;
+using Pairs = std::vector<std::pair<int, int>>;
+
 size_t EdgeIndex(int a, int b) {
   if (a > b) std::swap(a, b);
   return static_cast<size_t>((a - 1) * kPoolMaxTeams + b - 1);
@@ -104,6 +106,123 @@ void Filter(CandidateList& list, const std::vector<MatchCell>& matches, size_t q
   list.KeepIf([&](size_t i) { return list.marks[i] != 0; });
 }
 
+// What is left while the rounds are built.
+struct Remaining {
+  std::vector<MatchCell> matches;  // by decreasing priority
+  CandidateList list;
+};
+
+Remaining Start(const Pool& pool, const RoundTable& serpentine) {
+  Remaining left;
+  std::vector<MatchCell>& matches = left.matches;
+  for (int r = 1; r <= kPoolMaxRounds; ++r)
+    for (int t = 1; t <= kPoolMaxTables; ++t)
+      if (serpentine.at(r, t).priority != 0) matches.push_back(serpentine.at(r, t));
+  for (size_t i = 0; i < matches.size(); ++i)
+    for (size_t j = 0; j < matches.size(); ++j)
+      if (matches[i].priority > matches[j].priority) std::swap(matches[i], matches[j]);
+  left.list.n = pool.count;
+  Enumerate(left.list);
+  return left;
+}
+
+// Up to h matches sharing no team, in list order.
+Pairs Greedy(const std::vector<MatchCell>& matches, int h) {
+  Pairs p;
+  size_t scan = 0;
+  for (int slot = 0; slot < h; ++slot) {
+    bool found = false;
+    for (; scan < matches.size(); ++scan) {
+      const MatchCell& m = matches[scan];
+      bool free = true;
+      for (auto [a, b] : p)
+        if (a == m.home || b == m.home || a == m.visitor || b == m.visitor) free = false;
+      if (free) {
+        p.emplace_back(m.visitor, m.home);
+        ++scan;
+        found = true;
+        break;
+      }
+    }
+    if (!found) break;
+  }
+  return p;
+}
+
+// The candidates in the order of preference, each with the number of greedy
+// pairs it keeps: all greedy pairs held, else all but the last, and so on;
+// list order within each. Stops when `visit` returns true.
+template <class Visit>
+bool InPreference(const CandidateList& list, const Pairs& p, Visit visit) {
+  for (size_t l = p.size() + 1; l-- > 0;)
+    for (size_t i = 0; i < list.Count(); ++i) {
+      size_t held = 0;
+      while (held < p.size() && list.HasPair(i, p[held].first, p[held].second)) ++held;
+      if (held == l && visit(i, l)) return true;
+    }
+  return false;
+}
+
+// The first l greedy pairs, then the candidate's other pairs.
+Pairs RoundFrom(Pairs p, size_t l, const uint8_t* o, int n) {
+  if (l == static_cast<size_t>(n / 2)) return p;
+  p.resize(l);
+  for (int k = 0; k < n; k += 2) {
+    bool inP = false;
+    for (auto [a, b] : p)
+      if ((a == o[k] && b == o[k + 1]) || (a == o[k + 1] && b == o[k])) inP = true;
+    if (!inP) p.emplace_back(o[k], o[k + 1]);
+  }
+  return p;
+}
+
+// The round's matches into round r of the table; struck out of what is left.
+OptimiseRoundTrace Play(const Pool& pool, const Pairs& p, int r, Remaining& left,
+                        RoundTable& table) {
+  const int h = pool.count / 2;
+  std::vector<MatchCell> played;
+  for (auto [a, b] : p) {
+    for (size_t e = 0; e < left.matches.size(); ++e) {
+      const MatchCell& m = left.matches[e];
+      if ((m.home == a && m.visitor == b) || (m.home == b && m.visitor == a)) {
+        played.push_back(m);
+        left.matches.erase(left.matches.begin() + static_cast<long>(e));
+        break;
+      }
+    }
+  }
+  for (size_t j = 0; j < played.size(); ++j) table.at(r, static_cast<int>(j) + 1) = played[j];
+  MoveGhostTable(table, r, h, pool.ghost);
+  CandidateList& list = left.list;
+  for (size_t i = 0; i < list.Count(); ++i) list.marks[i] = 0;
+  list.KeepIf([&](size_t i) {
+    for (const MatchCell& m : played)
+      if (list.HasPair(i, m.home, m.visitor)) return false;
+    return true;
+  });
+  OptimiseRoundTrace step;
+  step.afterDeletion = list.Count();
+  const size_t q = left.matches.size() / h;
+  if (list.Count() > 0 && list.Count() < 511 && Binomial(list.Count(), q) < 5000000) {
+    Filter(list, left.matches, q);
+    step.filtered = true;
+  }
+  step.afterFilter = list.Count();
+  return step;
+}
+
+bool Extend(const Pool& pool, int r, const Remaining& left, RoundTable& table) {
+  if (r == pool.count) return true;
+  const Pairs p = Greedy(left.matches, pool.count / 2);
+  return InPreference(left.list, p, [&](size_t at, size_t l) {
+    Remaining next = left;
+    Play(pool, RoundFrom(p, l, left.list.Order(at), pool.count), r, next, table);
+    if (Extend(pool, r + 1, next, table)) return true;
+    for (int j = 1; j <= kPoolMaxTables; ++j) table.at(r, j) = MatchCell{};
+    return false;
+  });
+}
+
 }  // namespace
 
 RoundTable LiteralBuildOptimised(const Pool& pool, const RoundTable& serpentine,
@@ -111,92 +230,24 @@ RoundTable LiteralBuildOptimised(const Pool& pool, const RoundTable& serpentine,
   RoundTable table;
   const int n = pool.count;
   if (n < 2) return table;
-  const int h = n / 2;
-
-  std::vector<MatchCell> matches;
-  for (int r = 1; r <= kPoolMaxRounds; ++r)
-    for (int t = 1; t <= kPoolMaxTables; ++t)
-      if (serpentine.at(r, t).priority != 0) matches.push_back(serpentine.at(r, t));
-  for (size_t i = 0; i < matches.size(); ++i)
-    for (size_t j = 0; j < matches.size(); ++j)
-      if (matches[i].priority > matches[j].priority) std::swap(matches[i], matches[j]);
-
-  CandidateList list;
-  list.n = n;
-  Enumerate(list);
-
-  for (int r = 1; r <= n - 1 && list.Count() > 0; ++r) {
-    // Greedy.
-    std::vector<std::pair<int, int>> p;
-    size_t scan = 0;
-    for (int slot = 0; slot < h; ++slot) {
-      bool found = false;
-      for (; scan < matches.size(); ++scan) {
-        const MatchCell& m = matches[scan];
-        bool free = true;
-        for (auto [a, b] : p)
-          if (a == m.home || b == m.home || a == m.visitor || b == m.visitor) free = false;
-        if (free) {
-          p.emplace_back(m.visitor, m.home);
-          ++scan;
-          found = true;
-          break;
-        }
-      }
-      if (!found) break;
-    }
-    // Completion.
-    size_t l = p.size();
-    size_t at = list.Count();
-    while (true) {
-      for (size_t i = 0; i < list.Count() && at == list.Count(); ++i) {
-        bool holds = true;
-        for (size_t k = 0; k < l && holds; ++k) holds = list.HasPair(i, p[k].first, p[k].second);
-        if (holds) at = i;
-      }
-      if (at != list.Count()) break;
-      --l;
-    }
-    if (l < static_cast<size_t>(h)) {
-      p.resize(l);
-      const uint8_t* o = list.Order(at);
-      for (int k = 0; k < n; k += 2) {
-        bool inP = false;
-        for (auto [a, b] : p)
-          if ((a == o[k] && b == o[k + 1]) || (a == o[k + 1] && b == o[k])) inP = true;
-        if (!inP) p.emplace_back(o[k], o[k + 1]);
-      }
-    }
-    // Commit.
-    std::vector<MatchCell> played;
-    for (auto [a, b] : p) {
-      for (size_t e = 0; e < matches.size(); ++e) {
-        if ((matches[e].home == a && matches[e].visitor == b) ||
-            (matches[e].home == b && matches[e].visitor == a)) {
-          played.push_back(matches[e]);
-          matches.erase(matches.begin() + static_cast<long>(e));
-          break;
-        }
-      }
-    }
-    for (size_t j = 0; j < played.size(); ++j) table.at(r, static_cast<int>(j) + 1) = played[j];
-    MoveGhostTable(table, r, h, pool.ghost);
-    for (size_t i = 0; i < list.Count(); ++i) list.marks[i] = 0;
-    list.KeepIf([&](size_t i) {
-      for (const MatchCell& m : played)
-        if (list.HasPair(i, m.home, m.visitor)) return false;
+  Remaining left = Start(pool, serpentine);
+  for (int r = 1; r <= n - 1 && left.list.Count() > 0; ++r) {
+    const Pairs p = Greedy(left.matches, n / 2);
+    Pairs round;
+    InPreference(left.list, p, [&](size_t at, size_t l) {
+      round = RoundFrom(p, l, left.list.Order(at), n);
       return true;
     });
-    OptimiseRoundTrace step;
-    step.afterDeletion = list.Count();
-    const size_t q = matches.size() / h;
-    if (list.Count() > 0 && list.Count() < 511 && Binomial(list.Count(), q) < 5000000) {
-      Filter(list, matches, q);
-      step.filtered = true;
-    }
-    step.afterFilter = list.Count();
+    const OptimiseRoundTrace step = Play(pool, round, r, left, table);
     if (trace) trace->push_back(step);
   }
+  return table;
+}
+
+RoundTable BacktrackingBuildOptimised(const Pool& pool, const RoundTable& serpentine) {
+  RoundTable table;
+  if (pool.count < 2) return table;
+  Extend(pool, 1, Start(pool, serpentine), table);
   return table;
 }
 

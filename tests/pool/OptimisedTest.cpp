@@ -125,13 +125,30 @@ TEST(BuildOptimised, KeepsTheSerpentineCellsAndTheGhostLast) {
   }
 }
 
-// The fast search against the plain one: every round, table and priority, and
-// the number of possible rounds left after each round.
+bool Complete(const RoundTable& t, int n) {
+  for (int r = 1; r <= n - 1; ++r)
+    for (int j = 1; j <= n / 2; ++j)
+      if (t.at(r, j).priority == 0) return false;
+  return true;
+}
+
+// The fast search against the plain one. Where the plain round-by-round order
+// completes the round robin: every round, table and priority, and the number
+// of possible rounds left after each round. Where it ends in a dead end: the
+// order of the plain depth-first search over the same rounds.
 void ExpectSameAsLiteral(const Pool& pool) {
   const RoundTable serpentine = BuildSerpentine(pool);
   std::vector<OptimiseRoundTrace> fastTrace, literalTrace;
   const RoundTable fast = BuildOptimised(pool, serpentine, {}, &fastTrace);
   const RoundTable literal = test::LiteralBuildOptimised(pool, serpentine, &literalTrace);
+  if (!Complete(literal, pool.count)) {
+    const RoundTable backtracking = test::BacktrackingBuildOptimised(pool, serpentine);
+    for (int r = 1; r <= kPoolMaxRounds; ++r)
+      ASSERT_EQ(RoundText(fast, r, kPoolMaxTables), RoundText(backtracking, r, kPoolMaxTables))
+          << "round " << r;
+    test::ExpectRoundRobin(fast, pool.count, pool.ghost);
+    return;
+  }
   for (int r = 1; r <= kPoolMaxRounds; ++r)
     ASSERT_EQ(RoundText(fast, r, kPoolMaxTables), RoundText(literal, r, kPoolMaxTables)) << "round " << r;
   ASSERT_EQ(fastTrace.size(), literalTrace.size());
@@ -179,6 +196,14 @@ TEST(BuildOptimisedDifferential, SmallAndMediumPools) {
 TEST(BuildOptimisedDifferential, TheSixAndEightTeamExamples) {
   ExpectSameAsLiteral(PoolWithEntities({101, 202, 303, 303, 202, 101}));
   ExpectSameAsLiteral(PoolWithEntities({101, 101, 102, 205, 205, 301, 302, 401}));
+}
+
+TEST(BuildOptimisedDifferential, FourteenTeamClubPools) {
+  std::mt19937 random(14);
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE("pool " + std::to_string(k));
+    ExpectSameAsLiteral(test::ClubPool(random, 13 + k % 2));
+  }
 }
 
 TEST(BuildOptimisedDifferential, SixteenTeams) {

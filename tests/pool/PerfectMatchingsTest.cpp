@@ -94,6 +94,22 @@ TEST(PerfectMatchings, CountListAndFirstHoldingAgreeWithAPlainList) {
       ASSERT_TRUE(first.has_value());
       ASSERT_NE(expected, left.end());
       EXPECT_TRUE(std::equal(expected->begin(), expected->end(), first->order.begin()));
+
+      // With a choice: the rounds are offered in order, and the first taken is returned.
+      const size_t skip = trial % 5;
+      size_t offered = 0;
+      const auto taken = fast.FirstHolding(required, [&](const Candidate&) { return offered++ == skip; });
+      std::vector<const std::vector<uint8_t>*> holding;
+      for (const auto& round : left) {
+        bool all = true;
+        for (auto [a, b] : required) all = all && Uses(round, a, b);
+        if (all) holding.push_back(&round);
+      }
+      ASSERT_EQ(taken.has_value(), skip < holding.size());
+      if (taken) {
+        EXPECT_TRUE(std::equal(holding[skip]->begin(), holding[skip]->end(), taken->order.begin()));
+      }
+      EXPECT_EQ(offered, std::min(skip + 1, holding.size()));
     }
   }
 }

@@ -17,6 +17,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST(ScaleListings, OneDifference) {
   EXPECT_EQ(VpLine(14, 1, LocaleFormat::French()), "10,33 9,67");
+  EXPECT_EQ(VpLine(32, 30, LocaleFormat::French()), "15,24 4,76");
   EXPECT_EQ(VpLine(16, 60, LocaleFormat::French()), "20,00 0,00");
 }
 
@@ -29,7 +30,7 @@ TEST(ScaleListings, TheScaleHasEightyEightRowsWhateverTheDeals) {
   }
   EXPECT_EQ(Lines(VpScaleListing(2, LocaleFormat::French())).back(), "87 20,00 0,00");
   EXPECT_EQ(Lines(VpScaleListing(34, LocaleFormat::French())).back(), "87 19,98 0,02");
-  EXPECT_EQ(Lines(VpScaleListing(48, LocaleFormat::French())).back(), "87 19,18 0,82");
+  EXPECT_EQ(Lines(VpScaleListing(48, LocaleFormat::French())).back(), "87 19,19 0,81");
 }
 
 TEST(ScaleListings, GanaSeriesThenTheFourTimes) {
