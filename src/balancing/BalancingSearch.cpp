@@ -35,6 +35,15 @@ int ProgressShift(uint64_t total) {
   return shift;
 }
 
+std::string SearchElapsedText(int64_t seconds) {
+  const auto twoDigits = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  const int64_t h = seconds / 3600, min = seconds / 60 % 60, s = seconds % 60;
+  std::string text = "Temps écoulé : ";
+  if (h > 0) return text + std::to_string(h) + " h " + twoDigits(min) + " min " + twoDigits(s) + " s";
+  if (min > 0) return text + std::to_string(min) + " min " + twoDigits(s) + " s";
+  return text + std::to_string(s) + " s";
+}
+
 void PowerOffComputer(Platform& platform) { platform.RequestPowerOff(); }
 
 BalancingStudy SearchMonitor::Best() const {

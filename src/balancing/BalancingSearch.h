@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <stop_token>
+#include <string>
 
 #include "balancing/BalancingStudy.h"
 #include "platform/Platform.h"
@@ -92,6 +93,10 @@ Decimal4 DeviationOfSums(int64_t sum, int64_t sumOfSquares, int tableCount);
 // The progress bar holds 32-bit positions: counts are shifted right by this
 // much so that the total fits.
 int ProgressShift(uint64_t total);
+
+// The time a search has been running, as the window shows it:
+// "Temps écoulé : 42 s", "Temps écoulé : 3 min 05 s", "Temps écoulé : 1 h 02 min 05 s".
+std::string SearchElapsedText(int64_t seconds);
 
 // "Arrêt du PC à la fin de l'étude": switch the computer off; unchecked.
 void PowerOffComputer(Platform& platform);

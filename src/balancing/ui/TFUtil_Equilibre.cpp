@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QEvent>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <thread>
 
 #include "balancing/BalancingMemory.h"
 #include "balancing/BalancingSearch.h"
@@ -144,9 +146,13 @@ void TFUtil_Equilibre::BuildControls() {
   ProgressBar1 = Named(new QProgressBar, "ProgressBar1");
   Verif = Named(new QLabel(QString::fromUtf8("Numéro du test")), "Verif");
   NbVerif = Named(new QLabel("Nombre de test"), "NbVerif");
+  BtArreter = Button("BtArreter", "Arrêter");
+  LbTemps = Named(new QLabel, "LbTemps");
   search->addWidget(Optimisation);
+  search->addWidget(BtArreter);
   search->addWidget(ArretPC);
   search->addWidget(ProgressBar1, 1);
+  search->addWidget(LbTemps);
   search->addWidget(Verif);
   search->addWidget(NbVerif);
   layout->addLayout(search);
@@ -204,6 +210,7 @@ void TFUtil_Equilibre::BuildControls() {
   connect(Affichage, &QPushButton::clicked, this, &TFUtil_Equilibre::AffichageClick);
   connect(Calcul, &QPushButton::clicked, this, &TFUtil_Equilibre::CalculClick);
   connect(Optimisation, &QPushButton::clicked, this, &TFUtil_Equilibre::OptimisationClick);
+  connect(BtArreter, &QPushButton::clicked, this, &TFUtil_Equilibre::BtArreterClick);
   connect(Edition, &QPushButton::clicked, this, &TFUtil_Equilibre::EditionClick);
   connect(Modification, &QPushButton::clicked, this, &TFUtil_Equilibre::ModificationClick);
   connect(Aide, &QPushButton::clicked, this, &TFUtil_Equilibre::AideClick);
@@ -218,7 +225,7 @@ void TFUtil_Equilibre::FormActivate() {
   EditNbre->setText("10");
   EditSeances->setText("1");
   for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, Label5, Edit2, Edition,
-                                                    Modification, ArretPC})
+                                                    Modification, ArretPC, BtArreter, LbTemps})
     w->hide();
   ResetStudy(study_);
   for (int t = 1; t <= kMaxBalancingTables; ++t) {
@@ -350,42 +357,76 @@ bool TFUtil_Equilibre::RunSearch() {
   ProgressBar1->setValue(0);
   ProgressBar1->show();
   NbVerif->setText(QString::number(total));
+  LbTemps->setText(Q(SearchElapsedText(0)));
+  LbTemps->show();
+  BtArreter->setEnabled(true);
+  BtArreter->show();
   SetStudyControlsEnabled(false);
   searching_ = true;
 
-  // Skipped subtrees cross many multiples of 128 in quick succession: the
-  // window is redrawn and given its pending events a few dozen times a
-  // second at most, and shows the last count reached at the end.
-  uint64_t reached = 0;
-  QElapsedTimer sinceShown;
-  auto showProgress = [&] {
-    ProgressBar1->setValue(static_cast<int>(reached >> progressShift_));
-    Verif->setText(QString::number(reached));
-  };
-  SearchCallbacks callbacks;
-  callbacks.progress = [&](uint64_t tests) {
-    reached = tests;
-    if (sinceShown.isValid() && sinceShown.elapsed() < 40) return;
-    showProgress();
-    ctx_.platform.ProcessPendingEvents();
-    sinceShown.start();
-  };
-  callbacks.improved = [this](const BalancingStudy&) { ShowScore(); };
+  // The search runs on its own threads; this window's events go on meanwhile
+  // in a loop of its own, which shows the progress from the monitor a few
+  // times a second and ends when the search does.
+  SearchMonitor monitor;
   stopSearch_ = std::stop_source();
-  SearchOptions options;
-  options.stop = stopSearch_.get_token();
-  options.callbacks = callbacks;
-  const bool complete = RunSeatingSearch(study_, options).proven;
+  BalancingStudy searched = study_;
+  SearchOutcome outcome;
+  QEventLoop untilFound;
+  std::jthread search([&, stop = stopSearch_.get_token()] {
+    SearchOptions options;
+    options.stop = stop;
+    options.monitor = &monitor;
+    outcome = RunSeatingSearch(searched, options);
+    QMetaObject::invokeMethod(&untilFound, [&untilFound] { untilFound.quit(); },
+                              Qt::QueuedConnection);
+  });
+  QElapsedTimer clock;
+  clock.start();
+  uint64_t shownBest = 0;
+  QTimer tick;
+  connect(&tick, &QTimer::timeout, this, [&] {
+    ShowSearchProgress(monitor, shownBest, clock.elapsed());
+    emit searchRunning();
+  });
+  tick.start(100);
+  QTimer::singleShot(0, this, [this] { emit searchRunning(); });
+  untilFound.exec();
+  // The loop also ends when the program does: the search is then stopped.
+  stopSearch_.request_stop();
+  search.join();
+  tick.stop();
 
   searching_ = false;
-  if (reached != 0) showProgress();
+  study_ = searched;
+  ShowSearchProgress(monitor, shownBest, clock.elapsed());
   ProgressBar1->hide();
+  BtArreter->hide();
   ShowScore();
   Edit2->setText(Q(TableOrderText(study_.Ranks(), study_.tableCount)));
   Label5->show();
   Edit2->show();
   SetStudyControlsEnabled(true);
-  return complete;
+  return outcome.proven;
+}
+
+void TFUtil_Equilibre::ShowSearchProgress(const SearchMonitor& monitor, uint64_t& shownBest,
+                                          qint64 elapsedMs) {
+  // Verif shows the last multiple of 128 reached.
+  const uint64_t tests = monitor.Tests() / 128 * 128;
+  ProgressBar1->setValue(static_cast<int>(tests >> progressShift_));
+  if (tests != 0) Verif->setText(QString::number(tests));
+  LbTemps->setText(Q(SearchElapsedText(elapsedMs / 1000)));
+  const uint64_t version = monitor.BestVersion();
+  if (version != shownBest && searching_) {
+    shownBest = version;
+    study_ = monitor.Best();
+    ShowScore();
+  }
+}
+
+void TFUtil_Equilibre::BtArreterClick() {
+  stopSearch_.request_stop();
+  BtArreter->setEnabled(false);
 }
 
 void TFUtil_Equilibre::EditionClick() {

@@ -41,10 +41,17 @@ class TFUtil_Equilibre : public KedWindow {
   void AideClick();
   void BitBtn1Click();
 
+  // "Arrêter": ends the running search with the best seating found so far,
+  // not proven.
+  void BtArreterClick();
+
   const BalancingStudy& Study() const { return study_; }
   bool Searching() const { return searching_; }
-  // Ends the running search with the best seating found so far, unproven.
-  void RequestStop() { stopSearch_.request_stop(); }
+
+ signals:
+  // While a search runs, at its start and then a few times a second, from the
+  // window's event loop (the search itself runs on other threads).
+  void searchRunning();
 
  private:
   void BuildControls();
@@ -54,6 +61,7 @@ class TFUtil_Equilibre : public KedWindow {
   void SetStudyControlsEnabled(bool enabled);
   void ShowSessionRows();
   bool RunSearch();  // false when stopped
+  void ShowSearchProgress(const SearchMonitor& monitor, uint64_t& shownBest, qint64 elapsedMs);
   void frReport1GetValue(const std::string& name, ReportValue& value);
 
   QSpinBox* UpDownNbre;
@@ -74,7 +82,9 @@ class TFUtil_Equilibre : public KedWindow {
   QLabel* Ecart;
   QPushButton* Optimisation;
   QCheckBox* ArretPC;
+  QPushButton* BtArreter;
   QProgressBar* ProgressBar1;
+  QLabel* LbTemps;
   QLabel* Verif;
   QLabel* NbVerif;
   QLabel* Label5;

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/FileIO.h"
@@ -21,15 +23,10 @@
 namespace ked {
 namespace {
 
-// A platform whose pending events can act on the window while the search runs.
+// A platform that lets a test look at the memory when the power-off comes.
 class SearchPlatform : public test::FakePlatform {
  public:
-  std::function<void()> duringSearch;
   std::function<void()> atPowerOff;
-  void ProcessPendingEvents() override {
-    FakePlatform::ProcessPendingEvents();
-    if (duringSearch) duringSearch();
-  }
   bool RequestPowerOff() override {
     if (atPowerOff) atPowerOff();
     return FakePlatform::RequestPowerOff();
@@ -43,6 +40,11 @@ class EquilibreWindowTest : public ::testing::Test {
                                dir.File("Equilibrage.frf"));
     window.show();
     window.FormActivate();
+    // What a test does while the search runs, from the window's own events.
+    QObject::connect(&window, &TFUtil_Equilibre::searchRunning, [this] {
+      ++searchTicks;
+      if (duringSearch) duringSearch();
+    });
   }
 
   template <typename W>
@@ -76,6 +78,8 @@ class EquilibreWindowTest : public ::testing::Test {
   SearchPlatform fake;
   AppContext context{fake, dir.Folder(), LocaleFormat::French(), {}};
   TFUtil_Equilibre window{context};
+  std::function<void()> duringSearch;
+  int searchTicks = 0;  // times the window said a search was running
 };
 
 const std::vector<int> kSerpentine10 = {1, 7, 8, 2, 6, 9, 3, 5, 10, 4};
@@ -167,7 +171,7 @@ TEST_F(EquilibreWindowTest, ActivationResetsExceptDuringTheSearch) {
 
   StepSessions(1);
   int resetsSeen = 0;
-  fake.duringSearch = [&] {
+  duringSearch = [&] {
     test::VisitAnotherWindow(window);
     if (window.Study().sessionCount != 2) ++resetsSeen;
   };
@@ -192,7 +196,7 @@ TEST_F(EquilibreWindowTest, ReturnFromAnotherApplicationKeepsTheStudy) {
 TEST_F(EquilibreWindowTest, SearchFindsTheBestSeatingAndStoresIt) {
   StepSessions(1);
   std::vector<std::string> disabled;
-  fake.duringSearch = [&] {
+  duringSearch = [&] {
     if (!disabled.empty()) return;
     for (const char* name : {"UpDownNbre", "UpDownSeances", "S1", "SS17", "SSS3", "Affichage",
                              "Manuel", "Calcul", "Optimisation", "Edition", "Modification"})
@@ -204,9 +208,7 @@ TEST_F(EquilibreWindowTest, SearchFindsTheBestSeatingAndStoresIt) {
   };
   Click("Optimisation");
   EXPECT_EQ(disabled.size(), 11u);
-  // Pending events run at most once per 128 tests; skipped seatings count in bulk.
-  EXPECT_GT(fake.pendingEventRuns, 0);
-  EXPECT_LE(fake.pendingEventRuns, 362880 / 128);
+  EXPECT_GT(searchTicks, 0);  // the window's events ran during the search
   EXPECT_EQ(Text("Verif"), "362880");
   EXPECT_EQ(Row("E"), (std::vector<int>{1, 9, 3, 7, 5, 6, 4, 8, 2, 10}));
   EXPECT_EQ(Row("M"), (std::vector<int>{11, 10, 12, 10, 12, 11, 10, 12, 10, 12}));
@@ -224,7 +226,7 @@ TEST_F(EquilibreWindowTest, SearchFindsTheBestSeatingAndStoresIt) {
 
 TEST_F(EquilibreWindowTest, PowerOffIsRequestedOnlyAfterTheStudyIsStored) {
   StepSessions(1);
-  fake.duringSearch = [&] {
+  duringSearch = [&] {
     QCheckBox* box = Find<QCheckBox>("ArretPC");
     if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
   };
@@ -235,7 +237,7 @@ TEST_F(EquilibreWindowTest, PowerOffIsRequestedOnlyAfterTheStudyIsStored) {
   EXPECT_EQ(storedAtPowerOff, "10 2 0000010000+0000100000 1-9-3-7-5-6-4-8-2-10-\r\n");
   EXPECT_FALSE(Shown("ArretPC"));
   // The memorised study: the hidden box keeps its tick and is read all the same.
-  fake.duringSearch = nullptr;
+  duringSearch = nullptr;
   fake.boxAnswers.push_back(BtnYes);
   Click("Optimisation");
   EXPECT_EQ(fake.Count("RequestPowerOff"), 2u);
@@ -254,7 +256,7 @@ TEST_F(EquilibreWindowTest, MemorisedStudyAnsweredYesRunsNoSearch) {
   EXPECT_EQ(box.buttons, MessageButtons{BtnYes | BtnNo});
   EXPECT_EQ(box.text,
             "L'étude ayant déjà été faite \rDésirez vous utiliser les \rdonnées mémorisées ?");
-  EXPECT_EQ(fake.pendingEventRuns, 0);
+  EXPECT_EQ(searchTicks, 0);
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "1-9-3-7-5-6-4-8-2-10-");
   EXPECT_EQ(Text("Ecart"), "EcartType = 0,8944");
   EXPECT_EQ(*ReadFileBytes(MemoryPath()), memory);
@@ -266,7 +268,7 @@ TEST_F(EquilibreWindowTest, MemorisedStudyAnsweredNoIsSearchedAgainAndReplacedIn
   StepSessions(1);
   fake.boxAnswers.push_back(BtnNo);
   Click("Optimisation");
-  EXPECT_GT(fake.pendingEventRuns, 0);
+  EXPECT_GT(searchTicks, 0);
   EXPECT_EQ(*ReadFileBytes(MemoryPath()),
             "10 2 0000010000+0000100000 1-9-3-7-5-6-4-8-2-10-\r\n4 1 0100 1-3-4-2-\r\n");
 }
@@ -289,7 +291,7 @@ TEST_F(EquilibreWindowTest, BeyondFifteenTablesTheUsualStudyRunsOnA64BitScale) {
   QCheckBox* ss5 = Find<QCheckBox>("SS5");  // the neighbour of S6 stays
   ASSERT_TRUE(ss5->isChecked());
   int maximum = 0;
-  fake.duringSearch = [&] { maximum = Find<QProgressBar>("ProgressBar1")->maximum(); };
+  duringSearch = [&] { maximum = Find<QProgressBar>("ProgressBar1")->maximum(); };
   Click("Optimisation");
   EXPECT_EQ(Text("NbVerif"), "1307674368000");
   EXPECT_EQ(maximum, static_cast<int>(1307674368000ull >> 10));
@@ -306,10 +308,10 @@ TEST_F(EquilibreWindowTest, AStoppedStudyShowsTheBestSoFarAndStoresNothing) {
     QTest::mouseClick(Find<QCheckBox>(box), Qt::LeftButton);
   Click("Calcul");
   const QString start = Text("Ecart");
-  fake.duringSearch = [&] {
+  duringSearch = [&] {
     QCheckBox* box = Find<QCheckBox>("ArretPC");
     if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
-    window.RequestStop();
+    if (Find<QPushButton>("BtArreter")->isEnabled()) Click("BtArreter");
   };
   Click("Optimisation");
   ASSERT_EQ(fake.Count("MessageBox"), 1u);
@@ -324,6 +326,59 @@ TEST_F(EquilibreWindowTest, AStoppedStudyShowsTheBestSoFarAndStoresNothing) {
   EXPECT_FALSE(Shown("ProgressBar1"));
   EXPECT_TRUE(Find<QWidget>("Optimisation")->isEnabled());
   EXPECT_EQ(fake.Count("RequestPowerOff"), 0u);
+}
+
+// A study of 17 tables that takes many seconds to prove: the window keeps
+// answering, shows the search moving, and "Arrêter" ends it with the best
+// seating found so far, unproven, memorising nothing.
+TEST_F(EquilibreWindowTest, ArreterEndsALongSearchInAWindowThatStaysAlive) {
+  QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
+  while (tables->value() < 17) tables->stepUp();
+  StepSessions(2);
+  for (const char* box : {"S6", "S2", "S9", "SS13", "SS16", "SSS7"})
+    QTest::mouseClick(Find<QCheckBox>(box), Qt::LeftButton);
+  Click("Calcul");
+  const QString start = Text("Ecart");
+  EXPECT_FALSE(Shown("BtArreter"));
+
+  int ticks = 0;
+  QTimer other;  // anything else the window has to do meanwhile
+  QObject::connect(&other, &QTimer::timeout, [&] { ++ticks; });
+  other.start(20);
+  bool pressed = false;
+  duringSearch = [&] {
+    if (pressed) return;
+    pressed = true;
+    EXPECT_TRUE(window.Searching());
+    EXPECT_TRUE(Shown("BtArreter"));
+    EXPECT_TRUE(Shown("LbTemps"));
+    EXPECT_FALSE(Find<QWidget>("Optimisation")->isEnabled());
+    QTest::qWait(500);
+    EXPECT_GE(ticks, 5);                                  // the events went on
+    EXPECT_GT(Find<QProgressBar>("ProgressBar1")->value(), 0);  // and so did the search
+    EXPECT_TRUE(Text("LbTemps").startsWith("Temps écoulé : "));
+    Click("BtArreter");
+  };
+  Click("Optimisation");
+  ASSERT_TRUE(pressed);
+  ASSERT_EQ(fake.Count("MessageBox"), 1u);
+  EXPECT_EQ(fake.CallsOf("MessageBox")[0].text, kSearchInterruptedMessage);
+  EXPECT_EQ(*ReadFileBytes(MemoryPath()), "");
+  EXPECT_EQ(fake.Count("RequestPowerOff"), 0u);
+  // The best so far: a seating with rank 1 at table 1, never worse than the start.
+  const std::vector<int> ranks = Row("E");
+  ASSERT_EQ(ranks.size(), 17u);
+  EXPECT_EQ(ranks[0], 1);
+  EXPECT_TRUE(std::is_permutation(ranks.begin(), ranks.end(),
+                                  std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
+                                                   15, 16, 17}.begin()));
+  EXPECT_LE(Text("Ecart").mid(12).replace(',', '.').toDouble(),
+            start.mid(12).replace(',', '.').toDouble());
+  EXPECT_EQ(Find<QLineEdit>("Edit2")->text().toStdString(),
+            TableOrderText(window.Study().Ranks(), 17));
+  EXPECT_FALSE(Shown("BtArreter"));
+  EXPECT_FALSE(window.Searching());
+  EXPECT_TRUE(Find<QWidget>("Optimisation")->isEnabled());
 }
 
 TEST_F(EquilibreWindowTest, ReportAnswersEveryVariable) {
