@@ -54,6 +54,12 @@ QSpinBox* Arrows(const char* name, int low, int high, int value) {
   return spin;
 }
 
+void KeepPlaceWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+}
+
 QLineEdit* ReadOnlyBox(const char* name, const QString& text) {
   auto* box = Named(new QLineEdit(text), name);
   box->setReadOnly(true);
@@ -100,6 +106,8 @@ void TFUtil_Equilibre::BuildControls() {
 
   auto* order = new QHBoxLayout;
   Edit1 = Named(new QLineEdit("1-7-8-2-6-9-3-5-10-4-"), "Edit1");
+  // Wide enough for the order of 17 tables.
+  Edit1->setMinimumWidth(Edit1->fontMetrics().horizontalAdvance("1-12-13-2-11-14-3-10-15-4-9-16-5-8-17-6-7-  "));
   Manuel = Button("Manuel", "Ordre manuel");
   Affichage = Button("Affichage", "Affichage des positions de départ");
   order->addWidget(new QLabel(QString::fromUtf8("Ordre initial des équipes :")));
@@ -151,11 +159,16 @@ void TFUtil_Equilibre::BuildControls() {
   search->addWidget(Optimisation);
   search->addWidget(BtArreter);
   search->addWidget(ArretPC);
-  search->addWidget(ProgressBar1, 1);
-  search->addWidget(LbTemps);
-  search->addWidget(Verif);
-  search->addWidget(NbVerif);
+  search->addStretch(1);
   layout->addLayout(search);
+  auto* progress = new QHBoxLayout;
+  progress->addWidget(ProgressBar1, 1);
+  progress->addWidget(LbTemps);
+  progress->addSpacing(12);
+  progress->addWidget(Verif);
+  progress->addWidget(new QLabel("/"));
+  progress->addWidget(NbVerif);
+  layout->addLayout(progress);
 
   auto* result = new QHBoxLayout;
   Label5 = Named(new QLabel("Ordre des tables :"), "Label5");
@@ -165,6 +178,12 @@ void TFUtil_Equilibre::BuildControls() {
   result->addWidget(Edit2, 1);
   result->addWidget(Edition);
   layout->addLayout(result);
+  // What a score or a search shows or hides keeps its place: the other
+  // controls never move under the director's mouse (a late click on
+  // "Arrêter" must not land on "Optimisation").
+  for (QWidget* w : std::initializer_list<QWidget*>{BtArreter, ArretPC, ProgressBar1, LbTemps,
+                                                    Label5, Edit2, Edition})
+    KeepPlaceWhenHidden(w);
 
   auto* seeding = new QHBoxLayout;
   auto* sections = new QGroupBox("Nombre de Tables par section");
@@ -190,6 +209,7 @@ void TFUtil_Equilibre::BuildControls() {
   seeding->addWidget(sections);
   seeding->addWidget(RadGp_F);
   seeding->addWidget(Modification);
+  KeepPlaceWhenHidden(Modification);
   layout->addLayout(seeding);
 
   auto* bottom = new QHBoxLayout;
