@@ -1,10 +1,12 @@
 #include "backup/DosDate.h"
 
+#include "platform/SystemTime.h"
+
 namespace ked::backup {
 
 std::uint32_t PackDosDate(std::time_t when) {
   std::tm t{};
-  if (!localtime_r(&when, &t)) return (1u << 21) | (1u << 16);
+  if (!LocalTimeOf(when, t)) return (1u << 21) | (1u << 16);
   const int year = t.tm_year + 1900;
   if (year < 1980) return (1u << 21) | (1u << 16);  // 1980-01-01 00:00:00
   if (year > 2107) return 0xFF9FBF7Du;              // 2107-12-31 23:59:58

@@ -1,6 +1,6 @@
 #include "cli/CliRegistry.h"
 
-#include <filesystem>
+#include "platform/FileSystem.h"
 
 namespace ked::cli {
 
@@ -10,9 +10,8 @@ std::vector<Entry>& Commands() {
 }
 
 std::string ProgramFolder() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string("./") : exe.parent_path().string() + "/";
+  const std::string folder = ExecutableFolder();
+  return folder.empty() ? std::string("./") : folder;
 }
 
 }  // namespace ked::cli

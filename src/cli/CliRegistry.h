@@ -32,7 +32,7 @@ struct Registrar {
   }
 };
 
-// The folder of the ked-cli executable, with its trailing '/' ("./" when
+// The folder of the ked-cli executable, with its trailing separator ("./" when
 // unknown): the installation files are looked up there.
 std::string ProgramFolder();
 
