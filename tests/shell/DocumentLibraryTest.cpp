@@ -66,6 +66,17 @@ class DocumentLibrary : public ::testing::Test {
     for (const auto& c : platform.CallsOf("ShellOpen")) paths.push_back(c.text);
     return paths;
   }
+  // The names in the folder that spell this one in any case, as they are on disk.
+  std::vector<std::string> NamesLike(const std::string& lowerCaseName) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      std::string name = entry.path().filename().string(), lower = name;
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      if (lower == lowerCaseName) names.push_back(name);
+    }
+    return names;
+  }
 
   TempDir dir;
   const std::string folder = dir.Folder();
@@ -138,7 +149,7 @@ TEST_F(DocumentLibrary, ExportFindsTheTemplateWithoutRegardToCase) {
   ASSERT_TRUE(WriteFileBytes(folder + "Appel.doc", "ancien"));
   ExportTemplate(platform, folder, "Appel.doc");
   EXPECT_EQ(Bytes("Appel.doc"), FormBytes("appel.doc"));
-  EXPECT_FALSE(FileExists(folder + "appel.doc"));
+  EXPECT_EQ(NamesLike("appel.doc"), std::vector<std::string>{"Appel.doc"});  // no second file
   EXPECT_EQ(Opened(), std::vector<std::string>{folder + "Appel.doc"});
 
   platform.Clear();
@@ -148,7 +159,10 @@ TEST_F(DocumentLibrary, ExportFindsTheTemplateWithoutRegardToCase) {
   // Restored under their stored, lower-case names, and found there.
   EXPECT_EQ(Bytes("appel.doc"), FormBytes("appel.doc"));
   EXPECT_EQ(Bytes("problemearbitrage.doc"), FormBytes("ProblemeArbitrage.doc"));
-  EXPECT_EQ(Opened(), std::vector<std::string>{folder + "problemearbitrage.doc"});
+  EXPECT_EQ(NamesLike("problemearbitrage.doc"), std::vector<std::string>{"problemearbitrage.doc"});
+  // The restored file, under either spelling where the file system ignores case.
+  ASSERT_EQ(Opened().size(), 1u);
+  EXPECT_TRUE(fs::equivalent(Opened()[0], folder + "problemearbitrage.doc"));
 }
 
 TEST_F(DocumentLibrary, TemplateLeftOutOfTheArchiveIsStillAskedFor) {
