@@ -6,8 +6,8 @@
 
 namespace ked {
 
-// One HTTP GET; true when the answer's status is 200. Any failure is false.
-bool PageExists(const std::string& address);
+// One HTTP GET, by the platform (Platform::PageExists); true when the answer's
+// status is 200. Any failure is false.
 using PageProbe = std::function<bool(const std::string& address)>;
 
 std::string SiteHostName();

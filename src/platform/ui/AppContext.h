@@ -13,7 +13,7 @@ struct AppContext {
   Platform& platform;
   std::string programFolder;  // the executable's folder, with a trailing separator
   LocaleFormat locale;
-  // The update check's HTTP probe; the real one when empty (tests set their own).
+  // The update check's HTTP probe; the platform's (Platform::PageExists) when empty.
   std::function<bool(const std::string& address)> pageExists;
 
   std::string ProgramFile(const std::string& name) const { return programFolder + name; }
