@@ -70,6 +70,8 @@ std::FILE* CreateUniqueFile(std::string& nameTemplate) {
 }
 
 bool SetFileModificationTime(std::FILE* file, std::time_t when) {
+  // What is still buffered would date the file again when written.
+  if (std::fflush(file) != 0) return false;
 #ifdef _WIN32
   struct _utimbuf times{when, when};
   return ::_futime(::_fileno(file), &times) == 0;

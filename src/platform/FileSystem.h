@@ -21,7 +21,8 @@ bool RenameOver(const std::string& from, const std::string& to);
 // program restores or writes is. Null on failure; the name is then unspecified.
 std::FILE* CreateUniqueFile(std::string& nameTemplate);
 
-// Sets the modification (and access) time of an open file, or of a file by name.
+// Sets the modification (and access) time of an open file (written out first),
+// or of a file by name.
 bool SetFileModificationTime(std::FILE* file, std::time_t when);
 bool SetFileModificationTime(const std::string& path, std::time_t when);
 

@@ -85,12 +85,17 @@ TEST(SessionLength, WholeNumberFormIsTheExtendedPrecisionProduct) {
   }
 }
 
-// Where the product sits relative to the half: exactly on it (6 deals: 49.5)
-// or just above (18 deals: 148.5 and a little), as the extended factor makes it.
+// Where the product sits relative to the half: exactly on it (10 deals: 82.5,
+// to the even 82) or just above (6 and 18 deals: 49.5 and 148.5 and a little,
+// up to 50 and 149), as the extended factor makes it.
 TEST(SessionLength, HalvesOfTheExtendedFactor) {
   if (!ExtendedPrecisionAtHand()) GTEST_SKIP() << "long double is no x87 extended here";
-  EXPECT_EQ(ExtendedMinutes(6), 49.5L);
+  EXPECT_EQ(ExtendedMinutes(10), 82.5L);
+  EXPECT_GT(ExtendedMinutes(6), 49.5L);
   EXPECT_GT(ExtendedMinutes(18), 148.5L);
+  EXPECT_EQ(SessionLength(10, true), 82);
+  EXPECT_EQ(SessionLength(6, true), 50);
+  EXPECT_EQ(SessionLength(18, true), 149);
 }
 
 TEST(Gaps, RoundUpToFiveKeepsMultiples) {
