@@ -31,9 +31,9 @@ std::optional<std::time_t> UnpackDosDate(std::uint32_t packed) {
       t.tm_sec > 59)
     return std::nullopt;
   const std::tm asked = t;
-  const std::time_t when = std::mktime(&t);
-  if (when == static_cast<std::time_t>(-1)) return std::nullopt;
-  // mktime carries 31 February into March: such a date is refused.
+  const std::optional<std::time_t> when = InstantOfLocalTime(t);
+  if (!when) return std::nullopt;
+  // 31 February is carried into March: such a date is refused.
   if (t.tm_mday != asked.tm_mday || t.tm_mon != asked.tm_mon) return std::nullopt;
   return when;
 }

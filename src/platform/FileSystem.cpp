@@ -10,7 +10,6 @@
 #include <io.h>
 #include <sys/utime.h>
 #define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 #else
 #include <sys/time.h>
