@@ -1,4 +1,5 @@
-# ked_add_subsystem(sub): the core and window libraries of src/<sub>/.
+# ked_add_subsystem(sub): the core and window libraries of src/<sub>/ (the window
+# library only when the windows are built, KED_DESKTOP).
 function(ked_add_subsystem sub)
   file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/*.cpp)
   file(GLOB core_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/*.h)
@@ -16,6 +17,9 @@ function(ked_add_subsystem sub)
   foreach(dep ${KED_CORE_DEPS_${sub}})
     target_link_libraries(ked_${sub} ${scope} ked_${dep})
   endforeach()
+  if(NOT KED_DESKTOP)
+    return()
+  endif()
 
   file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/ui/*.cpp
                                          ${CMAKE_SOURCE_DIR}/src/${sub}/ui/*.h)

@@ -1,6 +1,7 @@
 # The template archive Util_Ked.bck of the program's folder, packed from the
 # fill-in forms of forms/ by our own writer (ked-cli archive pack), in the
-# order the configuration window stores them.
+# order the configuration window stores them. ked-cli is named as a target so
+# that a cross-build runs it through its emulator (Wine).
 set(KED_TEMPLATE_FORMS
   appel.doc crendarb.doc ProblemeArbitrage.doc FicheArbitrage.xls DocumentComptable.xls commis.doc)
 set(KED_TEMPLATE_FORM_PATHS)
@@ -9,11 +10,13 @@ foreach(form ${KED_TEMPLATE_FORMS})
 endforeach()
 set(KED_TEMPLATE_ARCHIVE ${KED_BIN_DIR}/Util_Ked.bck)
 add_custom_command(OUTPUT ${KED_TEMPLATE_ARCHIVE}
-  COMMAND $<TARGET_FILE:ked-cli> archive pack ${KED_TEMPLATE_ARCHIVE} ${KED_TEMPLATE_FORM_PATHS}
+  COMMAND ked-cli archive pack ${KED_TEMPLATE_ARCHIVE} ${KED_TEMPLATE_FORM_PATHS}
   DEPENDS ked-cli ${KED_TEMPLATE_FORM_PATHS}
   COMMENT "Packing the template archive Util_Ked.bck" VERBATIM)
 add_custom_target(ked_template_archive ALL DEPENDS ${KED_TEMPLATE_ARCHIVE})
-add_dependencies(Util_Ked ked_template_archive)
+if(TARGET Util_Ked)
+  add_dependencies(Util_Ked ked_template_archive)
+endif()
 
 # A libFuzzer target for the archive reader, for a clang build only:
 #   cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKED_BUILD_FUZZERS=ON

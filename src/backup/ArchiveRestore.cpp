@@ -1,9 +1,5 @@
 #include "backup/ArchiveRestore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -13,6 +9,7 @@
 #include "platform/NoCaseFile.h"
 #include "platform/Cp1252.h"
 #include "platform/FileIO.h"
+#include "platform/FileSystem.h"
 
 namespace ked::backup {
 namespace {
@@ -29,24 +26,17 @@ class RestoreVisitor : public ArchiveVisitor {
     const std::string fileName = RestoredFileName(name);
     if (fileName.empty()) return false;
     std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (!fs::is_directory(folder_, ec)) {
+    fs::create_directories(PathFromUtf8(folder_), ec);
+    if (!fs::is_directory(PathFromUtf8(folder_), ec)) {
       keep = false;  // no folder to restore into: the entry is passed over
       return true;
     }
     // An existing file of that name in any case is the one replaced.
     target_ = JoinPath(folder_, FindNameNoCase(folder_, fileName).value_or(fileName));
     temp_ = JoinPath(folder_, ".ked-restore-XXXXXX");
-    const int fd = ::mkstemp(temp_.data());
-    if (fd < 0) {
-      temp_.clear();
-      return false;
-    }
-    ::fchmod(fd, 0644);
-    file_ = ::fdopen(fd, "wb");
+    file_ = CreateUniqueFile(temp_);
     if (!file_) {
-      ::close(fd);
-      Abandon();
+      temp_.clear();
       return false;
     }
     date_ = UnpackDosDate(dosDate);
@@ -60,13 +50,10 @@ class RestoreVisitor : public ArchiveVisitor {
 
   BackupError EndFile() override {
     bool ok = std::fflush(file_) == 0;
-    if (ok && date_) {
-      const timespec times[2] = {{*date_, 0}, {*date_, 0}};
-      ::futimens(fileno(file_), times);
-    }
+    if (ok && date_) SetFileModificationTime(file_, *date_);
     ok = std::fclose(file_) == 0 && ok;
     file_ = nullptr;
-    ok = ok && std::rename(temp_.c_str(), target_.c_str()) == 0;
+    ok = ok && RenameOver(temp_, target_);
     if (!ok) {
       Abandon();
       return BackupError::CannotReadFile;

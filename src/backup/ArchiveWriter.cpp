@@ -1,7 +1,6 @@
 #include "backup/ArchiveWriter.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "backup/DosDate.h"
 #include "platform/Cp1252.h"
 #include "platform/FileIO.h"
+#include "platform/FileSystem.h"
 
 namespace ked::backup {
 namespace {
@@ -107,19 +107,12 @@ BackupError WriteAll(Output& out, const std::vector<CollectedFile>& files,
 BackupError WriteArchive(const std::vector<CollectedFile>& files, const std::string& archivePath,
                          const std::string& title, int zlibLevel, Platform& platform) {
   std::string temp = archivePath + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return BackupError::CannotWriteArchive;
-  ::fchmod(fd, 0644);
-  std::FILE* file = ::fdopen(fd, "wb");
-  if (!file) {
-    ::close(fd);
-    std::remove(temp.c_str());
-    return BackupError::CannotWriteArchive;
-  }
+  std::FILE* file = CreateUniqueFile(temp);
+  if (!file) return BackupError::CannotWriteArchive;
   Output out(file);
   BackupError error = WriteAll(out, files, title, zlibLevel, platform);
   if (std::fclose(file) != 0 && error == BackupError::None) error = BackupError::CannotWriteArchive;
-  if (error == BackupError::None && std::rename(temp.c_str(), archivePath.c_str()) != 0)
+  if (error == BackupError::None && !RenameOver(temp, archivePath))
     error = BackupError::CannotWriteArchive;
   if (error != BackupError::None) std::remove(temp.c_str());
   return error;

@@ -1,10 +1,12 @@
 #include "backup/DosDate.h"
 
+#include "platform/SystemTime.h"
+
 namespace ked::backup {
 
 std::uint32_t PackDosDate(std::time_t when) {
   std::tm t{};
-  if (!localtime_r(&when, &t)) return (1u << 21) | (1u << 16);
+  if (!LocalTimeOf(when, t)) return (1u << 21) | (1u << 16);
   const int year = t.tm_year + 1900;
   if (year < 1980) return (1u << 21) | (1u << 16);  // 1980-01-01 00:00:00
   if (year > 2107) return 0xFF9FBF7Du;              // 2107-12-31 23:59:58
@@ -29,9 +31,9 @@ std::optional<std::time_t> UnpackDosDate(std::uint32_t packed) {
       t.tm_sec > 59)
     return std::nullopt;
   const std::tm asked = t;
-  const std::time_t when = std::mktime(&t);
-  if (when == static_cast<std::time_t>(-1)) return std::nullopt;
-  // mktime carries 31 February into March: such a date is refused.
+  const std::optional<std::time_t> when = InstantOfLocalTime(t);
+  if (!when) return std::nullopt;
+  // 31 February is carried into March: such a date is refused.
   if (t.tm_mday != asked.tm_mday || t.tm_mon != asked.tm_mon) return std::nullopt;
   return when;
 }

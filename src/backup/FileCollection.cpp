@@ -6,6 +6,7 @@
 
 #include "platform/NoCaseFile.h"
 #include "platform/Cp1252.h"
+#include "platform/FileSystem.h"
 
 namespace ked::backup {
 namespace {
@@ -13,9 +14,9 @@ namespace fs = std::filesystem;
 
 std::string FullPath(const std::string& path) {
   std::error_code ec;
-  fs::path full = fs::absolute(path, ec);
-  if (ec) full = path;
-  return full.lexically_normal().string();
+  fs::path full = fs::absolute(PathFromUtf8(path), ec);
+  if (ec) full = PathFromUtf8(path);
+  return Utf8FromPath(full.lexically_normal());
 }
 
 std::string StoredName(const std::string& fullPath) {
@@ -29,14 +30,14 @@ std::vector<CollectedFile> CollectFiles(const std::vector<std::string>& items,
   std::vector<CollectedFile> files;
   for (const std::string& item : items) {
     if (item.empty()) continue;
-    const fs::path full = FullPath(item);
-    const std::string folder = full.parent_path().string();
-    const auto name = FindNameNoCase(folder, full.filename().string());
+    const fs::path full = PathFromUtf8(FullPath(item));
+    const std::string folder = Utf8FromPath(full.parent_path());
+    const auto name = FindNameNoCase(folder, Utf8FromPath(full.filename()));
     if (!name) continue;
-    const std::string path = (full.parent_path() / *name).string();
+    const std::string path = Utf8FromPath(full.parent_path() / PathFromUtf8(*name));
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) continue;
-    const auto size = fs::file_size(path, ec);
+    if (!fs::is_regular_file(PathFromUtf8(path), ec)) continue;
+    const auto size = fs::file_size(PathFromUtf8(path), ec);
     if (ec) continue;
     CollectedFile file{path, StoredName(path), static_cast<std::int64_t>(size)};
     const bool seen = std::any_of(files.begin(), files.end(), [&](const CollectedFile& f) {

@@ -1,6 +1,6 @@
 #include "cli/CliRegistry.h"
 
-#include <filesystem>
+#include "platform/FileSystem.h"
 
 #include "platform/ProgramFiles.h"
 
@@ -24,9 +24,8 @@ Registrar::Registrar(const CommandSyntax& syntax,
 }
 
 std::string ProgramFolder() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string("./") : exe.parent_path().string() + "/";
+  const std::string folder = ExecutableFolder();
+  return folder.empty() ? std::string("./") : folder;
 }
 
 std::string ProgramFile(const std::string& name) {

@@ -32,7 +32,7 @@ struct Registrar {
                                                     std::ostream&, std::ostream&));
 };
 
-// The folder of the ked-cli executable, with its trailing '/' ("./" when
+// The folder of the ked-cli executable, with its trailing separator ("./" when
 // unknown): the installation files are looked up there.
 std::string ProgramFolder();
 // An installation file of the program to read, as the program finds it (the

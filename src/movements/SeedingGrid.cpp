@@ -60,11 +60,7 @@ bool WriteSeedingFile(const std::string& path, const std::vector<std::string>& l
 }
 
 std::string DefaultSeedingFilePath(const std::string& documentsFolder) {
-#ifdef _WIN32
-  constexpr char sep = '\\';
-#else
-  constexpr char sep = '/';
-#endif
+  const char sep = NativeSeparator();
   std::string path = documentsFolder;
   if (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
   return path + sep + "Magic Files" + sep + "Mouvement" + sep + "Equilibrage_MCF.txt";

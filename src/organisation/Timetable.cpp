@@ -1,7 +1,7 @@
 #include "organisation/Timetable.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 #include "organisation/RuntimeFailure.h"
 #include "platform/DateTime.h"
@@ -55,12 +55,87 @@ int ParseHourMinutes(const std::string& text) {
   return ReadInteger(Part(text, 1, 1)) * 60 + ReadInteger(Part(text, 3, 2));
 }
 
+namespace {
+
+// A positive number as a 64-bit mantissa and a power of two: mantissa × 2^exponent,
+// the mantissa's top bit set, as the x87 extended format holds it.
+struct Extended {
+  std::uint64_t mantissa;
+  int exponent;
+};
+
+// 1.1 to 64 bits: 10145709240540253388.8 × 2^-63, rounded up.
+constexpr Extended kElevenTenths{10145709240540253389u, -63};
+
+// 128-bit product of two 64-bit numbers, as high and low halves.
+void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64_t& low) {
+  const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32;
+  const std::uint64_t bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
+  const std::uint64_t ll = aLow * bLow, lh = aLow * bHigh, hl = aHigh * bLow, hh = aHigh * bHigh;
+  const std::uint64_t middle = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+  low = (middle << 32) | (ll & 0xFFFFFFFFu);
+  high = hh + (lh >> 32) + (hl >> 32) + (middle >> 32);
+}
+
+// x × n for a whole n > 0, rounded to a 64-bit mantissa, an exact half to the
+// even mantissa: one multiplication of the x87 unit in its extended precision.
+Extended MultiplyExtended(Extended x, std::uint64_t n) {
+  std::uint64_t high, low;
+  Multiply(x.mantissa, n, high, low);
+  int shift = 0;  // bits of the product beyond 64
+  while (shift < 64 && (high >> shift) != 0) ++shift;
+  if (shift == 0) {  // n = 1
+    return x;
+  }
+  const std::uint64_t kept = shift == 64 ? high : (low >> shift) | (high << (64 - shift));
+  const std::uint64_t dropped = shift == 64 ? low : low & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  Extended r{kept, x.exponent + shift};
+  if (dropped > half || (dropped == half && (kept & 1))) {
+    if (++r.mantissa == 0) r = {std::uint64_t{1} << 63, r.exponent + 1};
+  }
+  return r;
+}
+
+// The whole number nearest to x, an exact half to the even one (x < 2^63).
+std::int64_t RoundToWhole(Extended x) {
+  if (x.exponent >= 0) return static_cast<std::int64_t>(x.mantissa << x.exponent);
+  if (x.exponent <= -65) return 0;  // below one half
+  const int shift = -x.exponent;
+  const std::uint64_t whole = shift == 64 ? 0 : x.mantissa >> shift;
+  const std::uint64_t fraction =
+      shift == 64 ? x.mantissa : x.mantissa & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  const bool up = fraction > half || (fraction == half && (whole & 1));
+  return static_cast<std::int64_t>(whole + (up ? 1 : 0));
+}
+
+// n / d rounded to the nearest whole number, an exact half to the even one (n >= 0).
+std::int64_t DivideHalfToEven(std::int64_t n, std::int64_t d) {
+  const std::int64_t q = n / d, r = n % d;
+  return 2 * r > d || (2 * r == d && (q & 1)) ? q + 1 : q;
+}
+
+}  // namespace
+
 int SessionLength(int deals, bool screens) {
-  // Evaluated left to right in extended precision, 1.1 being its nearest value:
-  // some products with screens land just above the half and go up.
-  const long double minutes =
-      screens ? static_cast<long double>(deals) * 1.1L * 60 / 8 : static_cast<long double>(deals) * 60 / 8;
-  return static_cast<int>(std::llrintl(minutes));  // halves to even
+  // The count of minutes is deals × 1.1 × 60 ÷ 8 evaluated left to right in the
+  // x87's extended precision (64-bit mantissa, 1.1 its nearest value there),
+  // then rounded to the minute with halves to even: some products with screens
+  // land just above the half and go up. The same roundings are done here in
+  // whole numbers, so that every compiler gives the same minutes, also where
+  // long double is a plain double. Without screens the value is exact.
+  const std::int64_t magnitude = deals < 0 ? -static_cast<std::int64_t>(deals) : deals;
+  std::int64_t minutes;
+  if (magnitude == 0) {
+    minutes = 0;
+  } else if (screens) {
+    const Extended product = MultiplyExtended(MultiplyExtended(kElevenTenths, magnitude), 60);
+    minutes = RoundToWhole({product.mantissa, product.exponent - 3});  // ÷ 8 is exact
+  } else {
+    minutes = DivideHalfToEven(magnitude * 60, 8);
+  }
+  return static_cast<int>(deals < 0 ? -minutes : minutes);
 }
 
 int PauseLength(CompetitionType type, int participants) {

@@ -58,7 +58,8 @@ std::string FormatHourMinutes(int minutes);
 // not an integer throws RuntimeFailure with the runtime's integer message.
 int ParseHourMinutes(const std::string& text);
 // Playing time of one session: 8.25 minutes per deal with screens, 7.5 without,
-// rounded to the minute, exact halves to the even minute.
+// rounded to the minute, exact halves to the even minute; with screens as the
+// x87's extended precision computes deals × 1.1 × 60 ÷ 8, on every compiler.
 int SessionLength(int deals, bool screens);
 // Gap of a pause for the number of pairs or teams.
 int PauseLength(CompetitionType type, int participants);

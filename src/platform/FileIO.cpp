@@ -1,11 +1,13 @@
 #include "platform/FileIO.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/FileSystem.h"
 
 namespace ked {
 
@@ -34,7 +36,7 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
       return false;
     }
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (!RenameOver(temp, path)) {
     std::remove(temp.c_str());
     return false;
   }
@@ -44,6 +46,10 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
 bool FileExists(const std::string& path) {
   struct stat st{};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+char NativeSeparator() {
+  return static_cast<char>(std::filesystem::path::preferred_separator);
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

@@ -12,5 +12,7 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 // "folder/" + name, whatever separator the folder ends with.
 std::string JoinPath(const std::string& folder, const std::string& name);
+// The system's own separator of folders in a path: '\\' on Windows, '/' elsewhere.
+char NativeSeparator();
 
 }  // namespace ked

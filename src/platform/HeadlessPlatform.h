@@ -1,7 +1,7 @@
 #pragma once
 // The services of a program without a desktop (ked-cli, the fuzzer): no shell,
-// no dialogs, no help, no preview, no power-off; the documents folder is the
-// current one. What it does with message boxes is its own.
+// no dialogs, no help, no preview, no power-off, no network; the documents
+// folder is the current one. What it does with message boxes is its own.
 #include "platform/Platform.h"
 
 namespace ked {
@@ -15,6 +15,7 @@ class HeadlessPlatform : public Platform {
   void ProcessPendingEvents() override {}
   bool RequestPowerOff() override { return false; }
   void ShowHelp(const std::string&, int) override {}
+  bool PageExists(const std::string&) override { return false; }
   int Today() override { return 0; }
   void ShowReportPreview(const ReportDocument&) override {}
   void EditReportTemplate(const std::string&) override {}

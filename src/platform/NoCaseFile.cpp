@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Cp1252.h"
+#include "platform/FileSystem.h"
 
 namespace ked {
 namespace {
@@ -26,13 +27,13 @@ std::string LowerCaseName(const std::string& utf8) {
 std::optional<std::string> FindNameNoCase(const std::string& folder, const std::string& name) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::path dir = folder.empty() ? fs::path(".") : fs::path(folder);
-  if (fs::symlink_status(dir / name, ec).type() != fs::file_type::not_found && !ec) return name;
+  const fs::path dir = folder.empty() ? fs::path(".") : PathFromUtf8(folder);
+  if (fs::symlink_status(dir / PathFromUtf8(name), ec).type() != fs::file_type::not_found && !ec) return name;
   if (!HasCp1252Spelling(name)) return std::nullopt;
   const std::string wanted = Utf8ToCp1252(name);
   std::vector<std::string> matches;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string candidate = it->path().filename().string();
+    const std::string candidate = Utf8FromPath(it->path().filename());
     if (HasCp1252Spelling(candidate) && EqualsNoCaseCp1252(Utf8ToCp1252(candidate), wanted))
       matches.push_back(candidate);
   }

@@ -67,6 +67,10 @@ class Platform {
   // Shows the page of the help file bearing this help number.
   virtual void ShowHelp(const std::string& helpFile, int helpNumber) = 0;
 
+  // One HTTP GET of the address, for the update check: true when the answer's
+  // status is 200, false on any other status and on any failure.
+  virtual bool PageExists(const std::string& address) = 0;
+
   // Today's date, as a day number (see DateTime.h).
   virtual int Today() = 0;
 

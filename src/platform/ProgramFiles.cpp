@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <system_error>
 
 #include "platform/FileIO.h"
+#include "platform/FileSystem.h"
 #include "platform/NoCaseFile.h"
 
 namespace ked {
@@ -20,13 +19,10 @@ std::string WithSeparator(std::string folder) {
 
 // Whether this user may create files in the folder: the only sure way is to try.
 bool CanCreateFileIn(const std::string& folder) {
-  std::random_device random;
-  const std::string probe =
-      JoinPath(folder, ".ked-write-test-" + std::to_string(random()) + ".tmp~");
-  {
-    std::ofstream out(probe, std::ios::binary);
-    if (!out) return false;
-  }
+  std::string probe = JoinPath(folder, ".ked-write-test-XXXXXX");
+  std::FILE* file = CreateUniqueFile(probe);
+  if (!file) return false;
+  std::fclose(file);
   std::remove(probe.c_str());
   return true;
 }
@@ -64,11 +60,11 @@ std::string ProgramFiles::Read(const std::string& name) const {
 std::string ProgramFiles::Write(const std::string& name) const {
   if (userFolder_.empty()) return PathNoCase(programFolder_, name);
   std::error_code ec;
-  std::filesystem::create_directories(userFolder_, ec);
+  std::filesystem::create_directories(PathFromUtf8(userFolder_), ec);
   const std::string mine = PathNoCase(userFolder_, name);
   const std::string installed = PathNoCase(programFolder_, name);
   if (!FileExists(mine) && FileExists(installed))
-    std::filesystem::copy_file(installed, mine, ec);
+    std::filesystem::copy_file(PathFromUtf8(installed), PathFromUtf8(mine), ec);
   return mine;
 }
 
@@ -76,7 +72,7 @@ std::string UserDataHome() {
   // A relative folder in these variables is to be ignored.
   for (const char* variable : {"XDG_DATA_HOME", "LOCALAPPDATA"}) {
     const std::string folder = Environment(variable);
-    if (!folder.empty() && std::filesystem::path(folder).is_absolute()) return WithSeparator(folder);
+    if (!folder.empty() && PathFromUtf8(folder).is_absolute()) return WithSeparator(folder);
   }
   const std::string home = Environment("HOME");
   return home.empty() ? "" : WithSeparator(JoinPath(home, ".local/share"));

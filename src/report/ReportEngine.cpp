@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/FileIO.h"
+#include "platform/FileSystem.h"
 #include "report/ReportLayout.h"
 #include "report/ReportTemplate.h"
 
@@ -20,7 +21,7 @@ ReportBuildProgressFactory& ProgressFactory() {
 }
 
 std::string FileNameOf(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
+  return Utf8FromPath(PathFromUtf8(path).filename());
 }
 
 }  // namespace

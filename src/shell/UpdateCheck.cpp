@@ -1,17 +1,9 @@
 #include "shell/UpdateCheck.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
 #include "pool/Utildec.h"
 
 namespace ked {
 namespace {
-// Start-up must stay quick without network: give up after a few seconds.
-constexpr long kConnectTimeoutSeconds = 3;
-constexpr long kTotalTimeoutSeconds = 5;
-
 // Fixed assistance lines: the federation and the committee's own helpers.
 constexpr const char* kFederation = "FFB";
 constexpr const char* kFederationAssistance = "0155000001";
@@ -19,34 +11,8 @@ constexpr const char* kFederationEmergency = "0155000002";
 constexpr const char* kRefereeAssistance = "0611223344(Jean)";
 
 constexpr const char* kNbsp = "\xC2\xA0";
-
-size_t DropBody(char*, size_t size, size_t count, void*) { return size * count; }
 }  // namespace
 
-bool PageExists(const std::string& address) {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  CURL* curl = curl_easy_init();
-  if (!curl) return false;
-  curl_slist* headers = curl_slist_append(nullptr, "Accept: text/html, */*");
-  curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  // libcurl sends no user agent of its own: the site's logs see ours.
-  const std::string userAgent = UserAgent();
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DropBody);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
-  const CURLcode rc = curl_easy_perform(curl);
-  long status = 0;
-  if (rc == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
-  return rc == CURLE_OK && status == 200;
-}
-
-std::string UserAgent() { return std::string("Util_Ked/") + ProgramVersion; }
 std::string SiteHostName() { return KED_SITE_HOST; }
 std::string MakerMailAddress() { return KED_MAKER_MAIL; }
 

@@ -6,11 +6,10 @@
 
 namespace ked {
 
-// One HTTP GET; true when the answer's status is 200. Any failure is false.
-bool PageExists(const std::string& address);
+// One HTTP GET, by the platform (Platform::PageExists); true when the answer's
+// status is 200. Any failure is false.
 using PageProbe = std::function<bool(const std::string& address)>;
 
-std::string UserAgent();  // "Util_Ked/<version>", sent with every request
 std::string SiteHostName();
 std::string MakerMailAddress();
 std::string IndexPageAddress();    // http://host/arbitrage/index.html

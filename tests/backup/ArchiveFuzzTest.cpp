@@ -1,7 +1,5 @@
 // The reader against a corpus of damaged archives made from sound ones: no
 // crash, no byte written outside the target folder, no unbounded memory.
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -12,6 +10,7 @@
 #include "ArchiveTestFiles.h"
 #include "backup/ArchiveListing.h"
 #include "backup/BackupFile.h"
+#include "platform/ProcessMemory.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
 
@@ -22,11 +21,7 @@ namespace fs = std::filesystem;
 using ked::test::FakePlatform;
 using ked::test::TempDir;
 
-long PeakMemoryKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
+std::int64_t PeakMemoryKb() { return PeakMemoryKilobytes(); }
 
 std::vector<std::string> Seeds(const TempDir& dir) {
   FakePlatform platform;
@@ -101,7 +96,7 @@ TEST(ArchiveFuzz, DamagedArchivesNeverEscapeTheTargetFolder) {
   fs::create_directory(sandbox.File("in"));
   const std::string archivePath = sandbox.File("in/Util_Ked.bck");
   const std::string target = sandbox.Folder() + "out/";
-  const long memoryBefore = PeakMemoryKb();
+  const std::int64_t memoryBefore = PeakMemoryKb();
   std::mt19937 rng(20261210);
   int restored = 0, refused = 0;
   std::error_code ec;

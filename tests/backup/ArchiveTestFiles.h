@@ -1,6 +1,5 @@
 #pragma once
 // File contents and file handling shared by the archive tests.
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <ctime>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "platform/FileIO.h"
+#include "platform/FileSystem.h"
 
 namespace ked::backup::test {
 
@@ -37,8 +37,7 @@ inline void Write(const std::string& path, const std::string& bytes) {
 inline std::string Read(const std::string& path) { return ReadFileBytes(path).value_or("<absent>"); }
 
 inline void SetModified(const std::string& path, std::time_t when) {
-  const timespec times[2] = {{when, 0}, {when, 0}};
-  utimensat(AT_FDCWD, path.c_str(), times, 0);
+  SetFileModificationTime(path, when);
 }
 
 inline std::time_t Modified(const std::string& path) {

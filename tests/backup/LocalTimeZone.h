@@ -1,9 +1,12 @@
 #pragma once
 // Packed DOS dates are local time: tests pin the time zone they depend on.
-#include <stdlib.h>
 #include <time.h>
 
+#include <optional>
 #include <string>
+
+#include "platform/DateTime.h"
+#include "platform/SystemTime.h"
 
 namespace ked::backup::test {
 
@@ -12,31 +15,19 @@ inline constexpr const char* kParisZone = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 class ScopedTimeZone {
  public:
-  explicit ScopedTimeZone(const char* zone) {
-    if (const char* old = getenv("TZ")) saved_ = old, hadOne_ = true;
-    setenv("TZ", zone, 1);
-    tzset();
+  explicit ScopedTimeZone(const char* zone) : saved_(TimeZoneVariable()) {
+    SetTimeZoneVariable(std::string(zone));
   }
-  ~ScopedTimeZone() {
-    if (hadOne_) setenv("TZ", saved_.c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
+  ~ScopedTimeZone() { SetTimeZoneVariable(saved_); }
 
  private:
-  std::string saved_;
-  bool hadOne_ = false;
+  std::optional<std::string> saved_;
 };
 
 inline time_t Utc(int year, int month, int day, int hour, int minute, int second) {
-  tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  return timegm(&t);
+  constexpr int kDayOf1970 = 25569;  // day numbers count from 30 December 1899
+  const int days = DayNumberFromCivil({year, month, day}) - kDayOf1970;
+  return static_cast<time_t>(days) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
 }
 
 }  // namespace ked::backup::test

@@ -66,11 +66,19 @@ TEST(SeedingGrid, FileIsCrLfLinesWithTabs) {
   EXPECT_EQ(SeedingFileBytes({}), "");
 }
 
+// The folders below the documents folder are joined with the system's separator.
+std::string Native(const std::string& below) {
+  std::string path = below;
+  for (char& c : path)
+    if (c == '/') c = NativeSeparator();
+  return path;
+}
+
 TEST(SeedingGrid, DefaultPathIsUnderTheDocumentsFolder) {
   EXPECT_EQ(DefaultSeedingFilePath("/home/arbitre/Documents"),
-            "/home/arbitre/Documents/Magic Files/Mouvement/Equilibrage_MCF.txt");
+            "/home/arbitre/Documents" + Native("/Magic Files/Mouvement/Equilibrage_MCF.txt"));
   EXPECT_EQ(DefaultSeedingFilePath("/home/arbitre/Documents/"),
-            "/home/arbitre/Documents/Magic Files/Mouvement/Equilibrage_MCF.txt");
+            "/home/arbitre/Documents" + Native("/Magic Files/Mouvement/Equilibrage_MCF.txt"));
 }
 
 class SaveSeedingFileTest : public ::testing::Test {
@@ -90,7 +98,7 @@ TEST_F(SaveSeedingFileTest, WritesTheConfirmedFile) {
   EXPECT_EQ(dialogs[0].dialog.filter, "Fichier équilibrage (*.txt)");
   EXPECT_EQ(dialogs[0].dialog.initialDirectory, "/opt/ked/");
   EXPECT_EQ(dialogs[0].dialog.fileName,
-            "/home/arbitre/Documents/Magic Files/Mouvement/Equilibrage_MCF.txt");
+            "/home/arbitre/Documents" + Native("/Magic Files/Mouvement/Equilibrage_MCF.txt"));
   EXPECT_EQ(ReadFileBytes(target), "1\t1\t1\t2\r\n1\t2\t13\t14\r\n2\t1\t4\t3\r\n");
   EXPECT_EQ(platform.Count("MessageBox"), 0u);
 }

@@ -1,12 +1,11 @@
 // The sub-command as installed: bin/ked-cli, when the build made it.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
+#include "platform/CommandRun.h"
 #include "platform/FileIO.h"
+#include "support/KedCli.h"
 
 namespace {
 
@@ -16,22 +15,15 @@ struct CliRun {
 };
 
 CliRun KedCli(const std::string& arguments) {
-  const std::string command =
-      std::string(KED_TEST_BIN_DIR) + "/ked-cli seeding movement " + arguments + " 2>&1";
-  CliRun run{0, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, ""};
-  std::array<char, 256> buffer;
-  while (fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-  const int status = pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  const ked::CommandRun run =
+      ked::RunCommandLine(ked::test::KedCliCommand() + " seeding movement " + arguments + " 2>&1");
+  return {run.exitCode, run.output};
 }
 
 class SeedingMovementCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ked::FileExists(std::string(KED_TEST_BIN_DIR) + "/ked-cli"))
+    if (!ked::FileExists(KED_TEST_CLI))
       GTEST_SKIP() << "ked-cli is not built";
   }
 };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+
 #include "organisation/RuntimeFailure.h"
 #include "platform/DateTime.h"
 
@@ -53,6 +57,45 @@ TEST(SessionLength, EightAndAQuarterWithScreensInExtendedPrecision) {
   const int halves[] = {50,  82,  116, 149, 182, 214, 248, 280, 314,
                         346, 380, 412, 446, 479, 512, 544, 578};
   for (int i = 0; i < 17; ++i) EXPECT_EQ(SessionLength(6 + 4 * i, true), halves[i]) << 6 + 4 * i;
+}
+
+// Whether long double is the x87's extended format, computing in its 64-bit
+// precision here (x86-64 Linux and MinGW; a plain double with MSVC).
+bool ExtendedPrecisionAtHand() {
+  if (std::numeric_limits<long double>::digits != 64) return false;
+  volatile long double one = 1.0L, epsilon = std::numeric_limits<long double>::epsilon();
+  return one + epsilon != one;
+}
+
+long double ExtendedMinutes(int deals) { return static_cast<long double>(deals) * 1.1L * 60 / 8; }
+
+// The whole-number form against the floating point it reproduces, over every
+// deal count of the field and far beyond.
+TEST(SessionLength, WholeNumberFormIsTheExtendedPrecisionProduct) {
+  if (!ExtendedPrecisionAtHand()) GTEST_SKIP() << "long double is no x87 extended here";
+  for (int deals = 6; deals <= 72; ++deals)
+    EXPECT_EQ(SessionLength(deals, true), std::llrintl(ExtendedMinutes(deals))) << deals;
+  std::mt19937 draw(18);
+  for (int i = 0; i < 200000; ++i) {
+    const int deals = static_cast<int>(draw() % 20000000);
+    ASSERT_EQ(SessionLength(deals, true), std::llrintl(ExtendedMinutes(deals))) << deals;
+    ASSERT_EQ(SessionLength(-deals, true), std::llrintl(ExtendedMinutes(-deals))) << -deals;
+    ASSERT_EQ(SessionLength(deals, false), std::llrintl(static_cast<long double>(deals) * 60 / 8))
+        << deals;
+  }
+}
+
+// Where the product sits relative to the half: exactly on it (10 deals: 82.5,
+// to the even 82) or just above (6 and 18 deals: 49.5 and 148.5 and a little,
+// up to 50 and 149), as the extended factor makes it.
+TEST(SessionLength, HalvesOfTheExtendedFactor) {
+  if (!ExtendedPrecisionAtHand()) GTEST_SKIP() << "long double is no x87 extended here";
+  EXPECT_EQ(ExtendedMinutes(10), 82.5L);
+  EXPECT_GT(ExtendedMinutes(6), 49.5L);
+  EXPECT_GT(ExtendedMinutes(18), 148.5L);
+  EXPECT_EQ(SessionLength(10, true), 82);
+  EXPECT_EQ(SessionLength(6, true), 50);
+  EXPECT_EQ(SessionLength(18, true), 149);
 }
 
 TEST(Gaps, RoundUpToFiveKeepsMultiples) {

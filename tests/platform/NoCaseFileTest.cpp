@@ -4,16 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/FileIO.h"
+#include "platform/FileSystem.h"
 #include "support/TempDir.h"
 
 namespace ked {
 namespace {
 
-TEST(PathNoCase, FindsTheFileAsItIsSpeltOnDisk) {
+namespace fs = std::filesystem;
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(PathFromUtf8(a), PathFromUtf8(b), ec);
+}
+
+TEST(PathNoCase, FindsTheFileWhateverTheCaseOfItsName) {
   test::TempDir dir;
   const std::string folder = dir.Folder();
-  for (const char* name : {"Code.PDF", "rnc.pdf", "Equilibre.txt", "equilibre.TXT", "ÉTÉ.pdf"})
+  for (const char* name : {"Code.PDF", "rnc.pdf", "Equilibre.txt", "ÉTÉ.pdf"})
     ASSERT_TRUE(WriteFileBytes(folder + name, name));
   struct Case {
     const char* asked;
@@ -22,12 +32,26 @@ TEST(PathNoCase, FindsTheFileAsItIsSpeltOnDisk) {
   const Case cases[] = {
       {"code.pdf", "Code.PDF"},
       {"RNC.pdf", "rnc.pdf"},
-      {"Equilibre.txt", "Equilibre.txt"},  // the exact name first
-      {"EQUILIBRE.txt", "Equilibre.txt"},  // of two, always the same one
-      {"été.pdf", "ÉTÉ.pdf"},              // accented letters too
-      {"Absent.pdf", "Absent.pdf"},        // as asked when there is none
+      {"Equilibre.txt", "Equilibre.txt"},
+      {"EQUILIBRE.TXT", "Equilibre.txt"},
+      {"été.pdf", "ÉTÉ.pdf"},  // accented letters too
   };
-  for (const Case& c : cases) EXPECT_EQ(PathNoCase(folder, c.asked), folder + c.found) << c.asked;
+  for (const Case& c : cases)
+    EXPECT_TRUE(SameFile(PathNoCase(folder, c.asked), folder + c.found)) << c.asked;
+  EXPECT_EQ(PathNoCase(folder, "Absent.pdf"), folder + "Absent.pdf");  // as asked when none
+}
+
+// Where the file system tells names apart by case, two names may match: the
+// exact one wins, otherwise always the same one.
+TEST(PathNoCase, OfTwoMatchingNamesTheExactOneThenAlwaysTheSameOne) {
+  test::TempDir dir;
+  const std::string folder = dir.Folder();
+  ASSERT_TRUE(WriteFileBytes(folder + "Equilibre.txt", "a"));
+  if (FileExists(folder + "equilibre.TXT")) GTEST_SKIP() << "the file system ignores case";
+  ASSERT_TRUE(WriteFileBytes(folder + "equilibre.TXT", "b"));
+  EXPECT_EQ(PathNoCase(folder, "Equilibre.txt"), folder + "Equilibre.txt");
+  EXPECT_EQ(PathNoCase(folder, "equilibre.TXT"), folder + "equilibre.TXT");
+  EXPECT_EQ(PathNoCase(folder, "EQUILIBRE.txt"), folder + "Equilibre.txt");
 }
 
 }  // namespace

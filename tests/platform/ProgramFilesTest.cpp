@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/FileIO.h"
+#include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "support/TempDir.h"
 
@@ -15,6 +16,12 @@ namespace ked {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The same file, whether or not the file system tells names apart by case.
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(PathFromUtf8(a), PathFromUtf8(b), ec);
+}
 
 class ProgramFilesTest : public ::testing::Test {
  protected:
@@ -54,8 +61,8 @@ TEST_F(ProgramFilesTest, TheUsersCopiesAreReadFirst) {
   EXPECT_EQ(files.Read("Absent.pdf"), installed.File("Absent.pdf"));  // for its message
   fs::create_directories(Mine(""));
   ASSERT_TRUE(WriteFileBytes(Mine("POULES.FRF"), "du comité"));
-  EXPECT_EQ(files.Read("Poules.frf"), Mine("POULES.FRF"));
-  EXPECT_EQ(files.Read("code.PDF"), installed.File("Code.pdf"));
+  EXPECT_TRUE(SameFile(files.Read("Poules.frf"), Mine("POULES.FRF")));
+  EXPECT_TRUE(SameFile(files.Read("code.PDF"), installed.File("Code.pdf")));
 }
 
 TEST_F(ProgramFilesTest, AWriteStartsFromTheInstalledFile) {

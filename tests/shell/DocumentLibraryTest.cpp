@@ -7,6 +7,7 @@
 
 #include "../backup/ArchiveBytes.h"
 #include "platform/FileIO.h"
+#include "platform/FileSystem.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
 
@@ -65,6 +66,17 @@ class DocumentLibrary : public ::testing::Test {
     std::vector<std::string> paths;
     for (const auto& c : platform.CallsOf("ShellOpen")) paths.push_back(c.text);
     return paths;
+  }
+  // The names in the folder that spell this one in any case, as they are on disk.
+  std::vector<std::string> NamesLike(const std::string& lowerCaseName) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      std::string name = entry.path().filename().string(), lower = name;
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      if (lower == lowerCaseName) names.push_back(name);
+    }
+    return names;
   }
 
   TempDir dir;
@@ -138,7 +150,7 @@ TEST_F(DocumentLibrary, ExportFindsTheTemplateWithoutRegardToCase) {
   ASSERT_TRUE(WriteFileBytes(folder + "Appel.doc", "ancien"));
   ExportTemplate(platform, folder, "Appel.doc");
   EXPECT_EQ(Bytes("Appel.doc"), FormBytes("appel.doc"));
-  EXPECT_FALSE(FileExists(folder + "appel.doc"));
+  EXPECT_EQ(NamesLike("appel.doc").size(), 1u);  // no second file beside "Appel.doc"
   EXPECT_EQ(Opened(), std::vector<std::string>{folder + "Appel.doc"});
 
   platform.Clear();
@@ -148,7 +160,9 @@ TEST_F(DocumentLibrary, ExportFindsTheTemplateWithoutRegardToCase) {
   // Restored under their stored, lower-case names, and found there.
   EXPECT_EQ(Bytes("appel.doc"), FormBytes("appel.doc"));
   EXPECT_EQ(Bytes("problemearbitrage.doc"), FormBytes("ProblemeArbitrage.doc"));
-  EXPECT_EQ(Opened(), std::vector<std::string>{folder + "problemearbitrage.doc"});
+  // The restored file, under either spelling where the file system ignores case.
+  ASSERT_EQ(Opened().size(), 1u);
+  EXPECT_TRUE(fs::equivalent(Opened()[0], folder + "problemearbitrage.doc"));
 }
 
 TEST_F(DocumentLibrary, TemplateLeftOutOfTheArchiveIsStillAskedFor) {
@@ -268,12 +282,15 @@ TEST_F(DocumentLibrary, DocumentsAreFoundWithoutRegardToCase) {
     platform.Clear();
     ASSERT_TRUE(WriteFileBytes(folder + c.onDisk, "%PDF-1.4\n"));
     OpenDocument(platform, folder, c.asked, true);
-    EXPECT_EQ(Opened(), std::vector<std::string>{folder + c.onDisk}) << c.asked;
+    ASSERT_EQ(Opened().size(), 1u) << c.asked;
+    std::error_code ec;
+    EXPECT_TRUE(fs::equivalent(PathFromUtf8(Opened()[0]), PathFromUtf8(folder + c.onDisk), ec))
+        << c.asked;
     EXPECT_EQ(platform.Count("ShowMessage"), 0u) << c.asked;
   }
   // The archive too: an "UTIL_KED.BCK" is the template archive.
   Save();
-  fs::rename(folder + "Util_Ked.bck", folder + "UTIL_KED.BCK");
+  fs::rename(PathFromUtf8(folder + "Util_Ked.bck"), PathFromUtf8(folder + "UTIL_KED.BCK"));
   fs::remove(folder + "commis.doc");
   ExportTemplate(platform, folder, "commis.doc");
   EXPECT_EQ(Bytes("commis.doc"), FormBytes("commis.doc"));

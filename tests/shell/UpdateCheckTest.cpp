@@ -2,34 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <vector>
 
-#include "support/LocalHttpServer.h"
+// The probe itself is the platform's: tests/platform/ui/PageExistsTest.cpp.
 
 namespace ked {
 namespace {
-
-TEST(PageExists, AgainstARealServerOnLoopback) {
-  test::LocalHttpServer server({"/arbitrage/index.html"});
-  EXPECT_TRUE(PageExists(server.Url("/arbitrage/index.html")));
-  EXPECT_EQ(server.lastAccept(), "text/html, */*");
-  EXPECT_EQ(server.lastUserAgent(), "Util_Ked/13.23.12");
-  EXPECT_FALSE(PageExists(server.Url("/arbitrage/Util_Ked_13.23.12.html")));
-  EXPECT_EQ(server.requests(), 2);
-}
-
-TEST(PageExists, ClosedPortAndBadAddressFailQuickly) {
-  int port;
-  {
-    test::LocalHttpServer gone({});
-    port = std::stoi(gone.Url("").substr(17));
-  }
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(PageExists("http://127.0.0.1:" + std::to_string(port) + "/arbitrage/index.html"));
-  EXPECT_FALSE(PageExists("http:\\\\127.0.0.1\\util_ked.php"));
-  EXPECT_FALSE(PageExists(""));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-}
 
 TEST(UpdateCheck, SiteAddresses) {
   const std::string host = SiteHostName();

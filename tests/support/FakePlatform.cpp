@@ -72,6 +72,11 @@ void FakePlatform::ShowHelp(const std::string& helpFile, int helpNumber) {
   calls.push_back(c);
 }
 
+bool FakePlatform::PageExists(const std::string& address) {
+  Add("PageExists", address);
+  return pageExists && pageExists(address);
+}
+
 void FakePlatform::ShowReportPreview(const ReportDocument& document) {
   Add("ShowReportPreview", document.templatePath);
   previews.push_back(std::make_shared<ReportDocument>(document));

@@ -1,7 +1,9 @@
 #pragma once
 // A platform for tests: records every call, answers dialogs from a script, and
-// never shows a window, starts a program or powers anything off.
+// never shows a window, starts a program, goes on the network or powers
+// anything off.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,9 @@ class FakePlatform : public Platform {
   bool powerOffResult = true;
   int today = 46000;
   std::string documentsFolder = "/tmp/Documents";
+  // The update check's probe: answers for the addresses asked ("PageExists"
+  // calls); without it no page exists, as with no network.
+  std::function<bool(const std::string& address)> pageExists;
 
   std::vector<Call> calls;
 
@@ -42,6 +47,7 @@ class FakePlatform : public Platform {
   void ProcessPendingEvents() override { ++pendingEventRuns; }
   bool RequestPowerOff() override;
   void ShowHelp(const std::string& helpFile, int helpNumber) override;
+  bool PageExists(const std::string& address) override;
   int Today() override { return today; }
   // Records the preview ("ShowReportPreview", text = the report's template path)
   // and keeps a copy of every previewed report.

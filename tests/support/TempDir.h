@@ -1,16 +1,28 @@
 #pragma once
 // A fresh folder for one test, removed afterwards.
 #include <filesystem>
+#include <random>
 #include <string>
-#include <stdlib.h>
+#include <system_error>
 
 namespace ked::test {
 
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ked-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+    namespace fs = std::filesystem;
+    std::random_device seed;
+    std::mt19937 draw(seed());
+    const fs::path base = fs::temp_directory_path();
+    for (;;) {
+      const fs::path candidate = base / ("ked-test-" + std::to_string(draw() % 1000000000));
+      std::error_code ec;
+      if (fs::create_directory(candidate, ec)) {
+        path_ = candidate;
+        return;
+      }
+      if (ec) throw std::filesystem::filesystem_error("TempDir", candidate, ec);
+    }
   }
   ~TempDir() {
     std::error_code ec;
@@ -19,9 +31,14 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  // The folder with a trailing separator, as the program's folder is written.
-  std::string Folder() const { return path_.string() + "/"; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // The folder with a trailing separator, as the program's folder is written,
+  // and files in it ("cible/appel.doc"), with the system's own separators.
+  std::string Folder() const {
+    return path_.string() + static_cast<char>(std::filesystem::path::preferred_separator);
+  }
+  std::string File(const std::string& name) const {
+    return (path_ / name).make_preferred().string();
+  }
   const std::filesystem::path& path() const { return path_; }
 
  private:

@@ -14,7 +14,7 @@ struct AppContext {
   Platform& platform;
   ProgramFiles files;  // the program's folder, and where its written files go
   LocaleFormat locale;
-  // The update check's HTTP probe; the real one when empty (tests set their own).
+  // The update check's HTTP probe; the platform's (Platform::PageExists) when empty.
   std::function<bool(const std::string& address)> pageExists;
 
   // A file of the program to read (the user's copy first).

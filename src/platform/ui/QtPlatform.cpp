@@ -1,25 +1,35 @@
 #include "platform/ui/QtPlatform.h"
 
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#if defined(__linux__)
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#endif
+
 #include "platform/FileIO.h"
-#include "platform/ui/QtText.h"
 #include "platform/HelpFile.h"
+#include "platform/SystemPowerOff.h"
+#include "platform/ui/QtText.h"
+#include "pool/Utildec.h"  // ProgramVersion, which the probe names itself with
 
 namespace ked {
 
@@ -100,11 +110,57 @@ std::string QtPlatform::DocumentsFolder() {
 void QtPlatform::ProcessPendingEvents() { QCoreApplication::processEvents(); }
 
 bool QtPlatform::RequestPowerOff() {
+#if defined(_WIN32)
+  return PowerOffThroughWindows();
+#elif defined(__linux__)
   QDBusInterface logind("org.freedesktop.login1", "/org/freedesktop/login1",
                         "org.freedesktop.login1.Manager", QDBusConnection::systemBus());
   if (!logind.isValid()) return false;
   QDBusMessage reply = logind.call("PowerOff", false);
   return reply.type() != QDBusMessage::ErrorMessage;
+#else
+  return false;  // no power-off service known here
+#endif
+}
+
+namespace {
+// Start-up must stay quick without network: give up after a few seconds.
+constexpr int kConnectTimeoutMs = 3000;
+constexpr int kTotalTimeoutMs = 5000;
+}  // namespace
+
+bool QtPlatform::PageExists(const std::string& address) {
+  // Only a plain web address is asked for; "http:\\host\page" is none.
+  const QUrl url(Q(address), QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty() ||
+      (url.scheme() != "http" && url.scheme() != "https"))
+    return false;
+  QNetworkRequest request(url);
+  request.setRawHeader("Accept", "text/html, */*");
+  request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("Util_Ked/") + ProgramVersion);
+  // The status of the page itself: a redirection is not followed.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::ManualRedirectPolicy);
+
+  QNetworkAccessManager manager;
+  QNetworkReply* reply = manager.get(request);
+  QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] { reply->readAll(); });
+  QTimer connecting, whole;
+  connecting.setSingleShot(true);
+  whole.setSingleShot(true);
+  QObject::connect(reply, &QNetworkReply::requestSent, &connecting, &QTimer::stop);
+  QObject::connect(&connecting, &QTimer::timeout, reply, &QNetworkReply::abort);
+  QObject::connect(&whole, &QTimer::timeout, reply, &QNetworkReply::abort);
+  QEventLoop loop;
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  connecting.start(kConnectTimeoutMs);
+  whole.start(kTotalTimeoutMs);
+  // The program shows no window before the check ends: the user's input waits.
+  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const bool found = reply->error() == QNetworkReply::NoError && status == 200;
+  delete reply;
+  return found;
 }
 
 void QtPlatform::ShowHelp(const std::string& helpFile, int helpNumber) {

@@ -1,6 +1,7 @@
 #pragma once
-// The platform services on the desktop: Qt's dialogs and desktop services,
-// logind over D-Bus for the power-off.
+// The platform services on the desktop: Qt's dialogs and desktop services, Qt
+// Network for the update check's probe; the power-off through logind over D-Bus
+// on Linux, through the Windows shutdown API on Windows.
 #include <QUrl>
 #include <functional>
 
@@ -20,6 +21,7 @@ class QtPlatform : public Platform {
   void ProcessPendingEvents() override;
   bool RequestPowerOff() override;
   void ShowHelp(const std::string& helpFile, int helpNumber) override;
+  bool PageExists(const std::string& address) override;
   int Today() override;
   void ShowReportPreview(const ReportDocument& document) override;
   void EditReportTemplate(const std::string& templatePath) override;

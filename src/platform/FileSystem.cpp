@@ -1,0 +1,113 @@
+#include "platform/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <random>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#include <sys/utime.h>
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <sys/time.h>
+#include <unistd.h>
+#endif
+
+namespace ked {
+
+std::filesystem::path PathFromUtf8(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8FromPath(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+bool RenameOver(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  std::filesystem::rename(PathFromUtf8(from), PathFromUtf8(to), ec);
+  return !ec;
+}
+
+std::FILE* CreateUniqueFile(std::string& nameTemplate) {
+  if (nameTemplate.size() < 6 || nameTemplate.compare(nameTemplate.size() - 6, 6, "XXXXXX") != 0)
+    return nullptr;
+#ifdef _WIN32
+  // No mkstemp in the Windows C library: draw names until one is new.
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device seed;
+  std::mt19937 draw(seed());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    for (size_t i = nameTemplate.size() - 6; i < nameTemplate.size(); ++i)
+      nameTemplate[i] = kLetters[draw() % (sizeof kLetters - 1)];
+    const int fd = ::_open(nameTemplate.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
+                           _S_IREAD | _S_IWRITE);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return nullptr;
+    }
+    std::FILE* file = ::_fdopen(fd, "wb");
+    if (!file) ::_close(fd);
+    return file;
+  }
+  return nullptr;
+#else
+  const int fd = ::mkstemp(nameTemplate.data());
+  if (fd < 0) return nullptr;
+  ::fchmod(fd, 0644);  // mkstemp makes it private
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (!file) {
+    ::close(fd);
+    std::remove(nameTemplate.c_str());
+  }
+  return file;
+#endif
+}
+
+bool SetFileModificationTime(std::FILE* file, std::time_t when) {
+  // What is still buffered would date the file again when written.
+  if (std::fflush(file) != 0) return false;
+#ifdef _WIN32
+  struct _utimbuf times{when, when};
+  return ::_futime(::_fileno(file), &times) == 0;
+#else
+  const timespec times[2] = {{when, 0}, {when, 0}};
+  return ::futimens(::fileno(file), times) == 0;
+#endif
+}
+
+bool SetFileModificationTime(const std::string& path, std::time_t when) {
+#ifdef _WIN32
+  struct _utimbuf times{when, when};
+  return ::_utime(path.c_str(), &times) == 0;
+#else
+  const timespec times[2] = {{when, 0}, {when, 0}};
+  return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+#endif
+}
+
+std::string ExecutableFolder() {
+#ifdef _WIN32
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+    if (length == 0) return {};
+    if (length < name.size()) {
+      name.resize(length);
+      break;
+    }
+    name.resize(name.size() * 2);
+  }
+  return Utf8FromPath(std::filesystem::path(name).parent_path()) + "\\";
+#else
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : Utf8FromPath(exe.parent_path()) + "/";
+#endif
+}
+
+}  // namespace ked

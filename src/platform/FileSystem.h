@@ -1,0 +1,32 @@
+#pragma once
+// What differs between operating systems in the use of files. Paths are UTF-8
+// everywhere in the program: on Windows the executables declare UTF-8 as their
+// code page (src/platform/windows/Utf8.manifest), so that the C library's calls
+// read them as such; std::filesystem is handed them explicitly as UTF-8.
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+namespace ked {
+
+std::filesystem::path PathFromUtf8(const std::string& utf8);
+std::string Utf8FromPath(const std::filesystem::path& path);
+
+// Renames a file over another, which may exist (C's rename refuses to on Windows).
+bool RenameOver(const std::string& from, const std::string& to);
+
+// A new file for writing in binary mode, named after the template, whose last
+// six characters "XXXXXX" are replaced; readable by everybody, as a file the
+// program restores or writes is. Null on failure; the name is then unspecified.
+std::FILE* CreateUniqueFile(std::string& nameTemplate);
+
+// Sets the modification (and access) time of an open file (written out first),
+// or of a file by name.
+bool SetFileModificationTime(std::FILE* file, std::time_t when);
+bool SetFileModificationTime(const std::string& path, std::time_t when);
+
+// The folder of the running executable, with a trailing separator; empty when unknown.
+std::string ExecutableFolder();
+
+}  // namespace ked
