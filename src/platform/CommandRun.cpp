@@ -12,7 +12,10 @@ namespace ked {
 CommandRun RunCommandLine(const std::string& commandLine) {
   CommandRun run;
 #ifdef _WIN32
-  std::FILE* pipe = ::_popen(commandLine.c_str(), "rt");
+  // cmd /c drops the first and the last quote of a line that has several:
+  // quoted as a whole, the line keeps the quotes of its words.
+  const std::string line = "\"" + commandLine + "\"";
+  std::FILE* pipe = ::_popen(line.c_str(), "rt");
 #else
   std::FILE* pipe = ::popen(commandLine.c_str(), "r");
 #endif

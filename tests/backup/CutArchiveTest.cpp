@@ -11,6 +11,7 @@
 #include "ArchiveBytes.h"
 #include "ArchiveTestFiles.h"
 #include "backup/BackupFile.h"
+#include "platform/FileSystem.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
 
@@ -61,7 +62,8 @@ TEST(CutArchive, EveryFormRestoredWholeOrAbsent) {
     const bool ok = restorer.RestoreArchive(archive, target);
 
     std::map<std::string, std::string> restored;
-    for (const auto& e : fs::directory_iterator(target)) restored[e.path().filename()] = Read(e.path());
+    for (const auto& e : fs::directory_iterator(PathFromUtf8(target)))
+      restored[Utf8FromPath(e.path().filename())] = Read(Utf8FromPath(e.path()));
     std::map<std::string, std::string> expected;
     for (std::size_t k = 0; k < parsed.entries.size(); ++k)
       if (parsed.entries[k].end <= cut) expected[Lower(kForms[k])] = forms[Lower(kForms[k])];

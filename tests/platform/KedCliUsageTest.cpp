@@ -4,52 +4,35 @@
 // usage for --help, and still runs a valid call.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <sstream>
 
+#include "platform/CommandRun.h"
 #include "platform/FileIO.h"
+#include "support/KedCli.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
-const std::string kKedCli = std::string(KED_TEST_BIN_DIR) + "/ked-cli";
+const std::string kKedCli = KED_TEST_CLI;
 
 struct CliRun {
   int code = -1;
   std::string out, err;
 };
 
-// Runs ked-cli with `args` as they are, no shell between: stdin empty, stdout
-// and stderr kept apart.
+// Runs ked-cli with `args` through the system's shell, each argument quoted,
+// stdout and stderr kept apart (line ends as "\n" whatever the system).
 CliRun KedCli(const std::vector<std::string>& args) {
   ked::test::TempDir dir;
-  const std::string outPath = dir.File("out"), errPath = dir.File("err");
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> words = {kKedCli};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  CliRun run;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, kKedCli.c_str(), &files, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&files);
-  run.out = ked::ReadFileBytes(outPath).value_or("");
-  run.err = ked::ReadFileBytes(errPath).value_or("");
+  const std::string errPath = dir.File("err");
+  std::string command = ked::test::KedCliCommand();
+  // A backslash before the closing quote would escape it (a Windows folder's
+  // own ends so): doubled, it stands for itself in sh and in cmd alike.
+  for (const std::string& arg : args)
+    command += " \"" + arg + (arg.ends_with('\\') ? "\\" : "") + "\"";
+  const ked::CommandRun ran = ked::RunCommandLine(command + " 2> \"" + errPath + "\"");
+  CliRun run{ran.exitCode, ran.output, ked::ReadFileBytes(errPath).value_or("")};
+  std::erase(run.err, '\r');
   return run;
 }
 
@@ -68,7 +51,12 @@ struct SubCommand {
   std::vector<std::string> missingValue;
   std::vector<std::string> extraArgument;
   std::vector<std::string> outOfRange;
+  bool drawing = false;  // draws with the windows' report engine: only where they are built
 };
+
+constexpr bool kDrawing = true;
+// ked-cli built with the windows (Qt) has the sub-commands that draw.
+constexpr bool kWithWindows = KED_WITH_WINDOWS;
 
 class KedCliUsage : public ::testing::Test {
  protected:
@@ -76,7 +64,14 @@ class KedCliUsage : public ::testing::Test {
     if (!ked::FileExists(kKedCli)) GTEST_SKIP() << "ked-cli is not built";
   }
 
+  // The sub-commands this ked-cli has.
   std::vector<SubCommand> Table() {
+    std::vector<SubCommand> all = AllSubCommands();
+    std::erase_if(all, [](const SubCommand& c) { return c.drawing && !kWithWindows; });
+    return all;
+  }
+
+  std::vector<SubCommand> AllSubCommands() {
     const std::string teams = std::string(KED_SOURCE_DIR) + "/tests/pool/data/eighteen.txt";
     const std::string archive = std::string(KED_TEST_BIN_DIR) + "/Util_Ked.bck";
     const std::string form = std::string(KED_SOURCE_DIR) + "/forms/commis.doc";
@@ -102,7 +97,8 @@ class KedCliUsage : public ::testing::Test {
          "2 4,500000 red 4\n", {"12", "30", "--qualified"},
          {"--qualified", "10", "1", "2", "3", "4", "5", "6", "7"},
          {"--qualified", "71", "12", "30"}},
-        {{"vp"}, {"16", "20"}, "15,00 5,00\n", {"16", "--pdf"}, {"16", "20", "3"}, {"16", "91"}},
+        {{"vp"}, {"16", "20"}, "15,00 5,00\n", {"16", "--pdf"}, {"16", "20", "3"}, {"16", "91"},
+         kDrawing},
         {{"gana"}, {"14"}, "1-14 15-28 29-42\n", {"14", "--start"}, {"14", "15"}, {"33"}},
         {{"pool"}, {teams}, "title Coupe de Belmorie", {teams, "--pdf"}, {teams, teams}, {}},
         {{"archive", "list"}, {archive}, "commis.doc\t", {}, {archive, "x"}, {}},
