@@ -39,4 +39,16 @@ std::string ProgramFolder();
 // user's copy first where the program's folder cannot be written).
 std::string ProgramFile(const std::string& name);
 
+// A printed form (--pdf) is drawn by the windows' report engine: the command,
+// in the core, calls the printer that the windows' part of ked-cli installs
+// where the windows are built (src/<subsystem>/cli/ui/), and says so where
+// they are not (a cross-build without Qt).
+template <typename Printer>
+Printer& InstalledPrinter() {
+  static Printer printer = nullptr;
+  return printer;
+}
+inline constexpr const char* kNoPrinterMessage =
+    "l'impression demande les fenêtres (Qt), absentes de cette version";
+
 }  // namespace ked::cli

@@ -51,12 +51,7 @@ struct SubCommand {
   std::vector<std::string> missingValue;
   std::vector<std::string> extraArgument;
   std::vector<std::string> outOfRange;
-  bool drawing = false;  // draws with the windows' report engine: only where they are built
 };
-
-constexpr bool kDrawing = true;
-// ked-cli built with the windows (Qt) has the sub-commands that draw.
-constexpr bool kWithWindows = KED_WITH_WINDOWS;
 
 class KedCliUsage : public ::testing::Test {
  protected:
@@ -64,14 +59,7 @@ class KedCliUsage : public ::testing::Test {
     if (!ked::FileExists(kKedCli)) GTEST_SKIP() << "ked-cli is not built";
   }
 
-  // The sub-commands this ked-cli has.
   std::vector<SubCommand> Table() {
-    std::vector<SubCommand> all = AllSubCommands();
-    std::erase_if(all, [](const SubCommand& c) { return c.drawing && !kWithWindows; });
-    return all;
-  }
-
-  std::vector<SubCommand> AllSubCommands() {
     const std::string teams = std::string(KED_SOURCE_DIR) + "/tests/pool/data/eighteen.txt";
     const std::string archive = std::string(KED_TEST_BIN_DIR) + "/Util_Ked.bck";
     const std::string form = std::string(KED_SOURCE_DIR) + "/forms/commis.doc";
@@ -97,8 +85,7 @@ class KedCliUsage : public ::testing::Test {
          "2 4,500000 red 4\n", {"12", "30", "--qualified"},
          {"--qualified", "10", "1", "2", "3", "4", "5", "6", "7"},
          {"--qualified", "71", "12", "30"}},
-        {{"vp"}, {"16", "20"}, "15,00 5,00\n", {"16", "--pdf"}, {"16", "20", "3"}, {"16", "91"},
-         kDrawing},
+        {{"vp"}, {"16", "20"}, "15,00 5,00\n", {"16", "--pdf"}, {"16", "20", "3"}, {"16", "91"}},
         {{"gana"}, {"14"}, "1-14 15-28 29-42\n", {"14", "--start"}, {"14", "15"}, {"33"}},
         {{"pool"}, {teams}, "title Coupe de Belmorie", {teams, "--pdf"}, {teams, teams}, {}},
         {{"archive", "list"}, {archive}, "commis.doc\t", {}, {archive, "x"}, {}},

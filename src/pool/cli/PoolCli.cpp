@@ -29,9 +29,9 @@ int RunPool(const Arguments& args, std::ostream& out, std::ostream& err) {
   const ked::RoundTable optimised = ked::BuildOptimised(pool, serpentine);
 
   if (pdf) {
-    const PoolPdfPrinter print = InstalledPoolPdfPrinter();
+    const PoolPdfPrinter print = InstalledPrinter<PoolPdfPrinter>();
     if (!print) {
-      err << "ked-cli pool --pdf : l'impression demande les fenêtres (Qt), absentes de cette version\n";
+      err << "ked-cli pool --pdf : " << kNoPrinterMessage << '\n';
       return 1;
     }
     return print(pool, serp ? serpentine : optimised, serp, *pdf, err);
@@ -41,10 +41,5 @@ int RunPool(const Arguments& args, std::ostream& out, std::ostream& err) {
 }
 
 }  // namespace
-
-ked::cli::PoolPdfPrinter& ked::cli::InstalledPoolPdfPrinter() {
-  static PoolPdfPrinter printer = nullptr;
-  return printer;
-}
 
 static ked::cli::Registrar reg{kSyntax, RunPool};

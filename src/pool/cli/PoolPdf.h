@@ -13,7 +13,4 @@ namespace ked::cli {
 using PoolPdfPrinter = int (*)(const Pool& pool, const RoundTable& printed, bool serpentine,
                                const std::string& pdfPath, std::ostream& err);
 
-// The installed printer, or null.
-PoolPdfPrinter& InstalledPoolPdfPrinter();
-
 }  // namespace ked::cli

@@ -39,4 +39,4 @@ int RenderPdf(const ked::Pool& pool, const ked::RoundTable& printed, bool serpen
 
 }  // namespace
 
-static const bool installed = (ked::cli::InstalledPoolPdfPrinter() = RenderPdf, true);
+static const bool installed = (ked::cli::InstalledPrinter<ked::cli::PoolPdfPrinter>() = RenderPdf, true);

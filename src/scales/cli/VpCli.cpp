@@ -1,0 +1,46 @@
+// ked-cli vp: the VP of an IMP difference, the whole scale, or its printed form
+// (where the windows are built: VpPdf.h).
+#include "cli/CliRegistry.h"
+#include "scales/ScaleListings.h"
+#include "scales/VpScale.h"
+#include "scales/cli/VpPdf.h"
+
+namespace {
+
+using namespace ked::cli;
+
+const CommandSyntax kSyntax{
+    "vp",
+    "DEALS (IMPS | --scale | --pdf OUT.pdf)",
+    {Switch("--scale"), Text("--pdf")},
+    {{"DEALS", ked::kVpMinDeals, ked::kVpMaxDeals},
+     {"IMPS", 0, ked::kVpMaxImps}},
+    1,
+    2};
+
+int RunVp(const Arguments& args, std::ostream& out, std::ostream& err) {
+  const int deals = args.PositionalNumber(0);
+  const bool imps = args.Positionals().size() == 2;
+  const std::string* pdf = args.Value("--pdf");
+  const bool scale = args.Has("--scale");
+  if (int(imps) + int(scale) + int(pdf != nullptr) != 1)
+    return args.Refuse(err, "un seul de IMPS, --scale, --pdf attendu");
+  const ked::LocaleFormat locale = ked::LocaleFormat::French();
+  if (pdf) {
+    const VpPdfPrinter print = InstalledPrinter<VpPdfPrinter>();
+    if (!print) {
+      err << "ked-cli vp --pdf : " << kNoPrinterMessage << '\n';
+      return 1;
+    }
+    return print(deals, *pdf, err);
+  }
+  if (scale)
+    out << ked::VpScaleListing(deals, locale);
+  else
+    out << ked::VpLine(deals, args.PositionalNumber(1), locale) << '\n';
+  return 0;
+}
+
+}  // namespace
+
+static ked::cli::Registrar reg{kSyntax, RunVp};
