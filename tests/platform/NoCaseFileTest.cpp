@@ -8,6 +8,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
+#include "support/SameFile.h"
 #include "support/TempDir.h"
 
 namespace ked {
@@ -15,10 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return fs::equivalent(PathFromUtf8(a), PathFromUtf8(b), ec);
-}
+using test::SameFile;
 
 TEST(PathNoCase, FindsTheFileWhateverTheCaseOfItsName) {
   test::TempDir dir;

@@ -10,6 +10,7 @@
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
+#include "support/SameFile.h"
 #include "support/TempDir.h"
 
 namespace ked {
@@ -17,11 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The same file, whether or not the file system tells names apart by case.
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return fs::equivalent(PathFromUtf8(a), PathFromUtf8(b), ec);
-}
+using test::SameFile;
 
 class ProgramFilesTest : public ::testing::Test {
  protected:

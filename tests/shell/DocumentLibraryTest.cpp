@@ -9,6 +9,7 @@
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 #include "support/FakePlatform.h"
+#include "support/SameFile.h"
 #include "support/TempDir.h"
 
 namespace ked {
@@ -283,9 +284,7 @@ TEST_F(DocumentLibrary, DocumentsAreFoundWithoutRegardToCase) {
     ASSERT_TRUE(WriteFileBytes(folder + c.onDisk, "%PDF-1.4\n"));
     OpenDocument(platform, folder, c.asked, true);
     ASSERT_EQ(Opened().size(), 1u) << c.asked;
-    std::error_code ec;
-    EXPECT_TRUE(fs::equivalent(PathFromUtf8(Opened()[0]), PathFromUtf8(folder + c.onDisk), ec))
-        << c.asked;
+    EXPECT_TRUE(test::SameFile(Opened()[0], folder + c.onDisk)) << c.asked;
     EXPECT_EQ(platform.Count("ShowMessage"), 0u) << c.asked;
   }
   // The archive too: an "UTIL_KED.BCK" is the template archive.
