@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/CliRegistry.h"
+#include "platform/Console.h"
 #include "pool/Utildec.h"
 
 namespace {
@@ -23,6 +24,7 @@ bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  ked::ShowUtf8OnConsole();  // "Recommandé", "séance"... as written
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || IsHelp(args[0])) {
     Usage(args.empty() ? std::cerr : std::cout);
