@@ -148,6 +148,9 @@ bool QtPlatform::PageExists(const std::string& address) {
   QTimer connecting, whole;
   connecting.setSingleShot(true);
   whole.setSingleShot(true);
+  // A coarse timer may fire up to 5 % early: the limits are given in full.
+  connecting.setTimerType(Qt::PreciseTimer);
+  whole.setTimerType(Qt::PreciseTimer);
   QObject::connect(reply, &QNetworkReply::requestSent, &connecting, &QTimer::stop);
   QObject::connect(&connecting, &QTimer::timeout, reply, &QNetworkReply::abort);
   QObject::connect(&whole, &QTimer::timeout, reply, &QNetworkReply::abort);
