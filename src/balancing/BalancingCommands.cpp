@@ -37,7 +37,12 @@ bool ReadRow(const cli::Arguments& args, const std::string& flag, int session,
 // Ctrl-C during the search stops it; the handler only sets a flag, which the
 // search looks at every few milliseconds.
 std::atomic<bool> interrupted{false};
-extern "C" void OnInterrupt(int) { interrupted.store(true); }
+// Where a handler is reset once called (Windows), it puts itself back, so that
+// a second Ctrl-C still only stops the search.
+extern "C" void OnInterrupt(int) {
+  std::signal(SIGINT, OnInterrupt);
+  interrupted.store(true);
+}
 
 SearchOutcome SearchUntilInterrupted(BalancingStudy& study, int threads) {
   interrupted.store(false);

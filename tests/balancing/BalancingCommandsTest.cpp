@@ -123,7 +123,10 @@ TEST(BalanceCommandTest, AnyThreadCountGivesTheSameAnswer) {
 }
 
 std::atomic<bool> stray{false};
-extern "C" void CountStray(int) { stray.store(true); }
+extern "C" void CountStray(int) {
+  std::signal(SIGINT, CountStray);  // reset once called on Windows
+  stray.store(true);
+}
 
 // Ctrl-C: the best seating so far, a line saying it is not proven, nothing
 // memorised, exit code 130.
