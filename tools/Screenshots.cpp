@@ -19,10 +19,12 @@ int main(int argc, char** argv) {
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
   QDir().mkpath(out);
 
-  ked::QtPlatform platform;
+  // The windows as at start, without asking the web site.
+  struct Offline : ked::QtPlatform {
+    bool PageExists(const std::string&) override { return false; }
+  } platform;
   ked::AppContext context{platform, ked::S(QApplication::applicationDirPath()) + "/",
-                          ked::LocaleFormatFrom(QLocale()),
-                          [](const std::string&) { return false; }};
+                          ked::LocaleFormatFrom(QLocale())};
   ked::AppWindows windows(context);
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w->objectName().isEmpty() || !w->isWindow() || w->inherits("QMenu")) continue;

@@ -28,6 +28,7 @@ class DesktopPlatform : public QtPlatform {
   bool ShellOpen(const std::string& pathOrAddress) override;
   bool RequestPowerOff() override;
   std::string DocumentsFolder() override { return documents; }
+  bool PageExists(const std::string&) override { return false; }  // no site: no network
 
   std::vector<std::string> opened;
   int powerOffs = 0;
@@ -61,8 +62,7 @@ class DesktopTest : public ::testing::Test {
 
   TempDir folder;  // the program's folder
   DesktopPlatform platform;
-  AppContext context{platform, folder.Folder(), LocaleFormat::French(),
-                     [](const std::string&) { return false; }};
+  AppContext context{platform, folder.Folder(), LocaleFormat::French()};
   std::unique_ptr<AppWindows> windows;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 // What every window is given: the platform services, the program's files and
 // the user's conventions.
-#include <functional>
 #include <string>
 
 #include "platform/LocaleFormat.h"
@@ -14,8 +13,6 @@ struct AppContext {
   Platform& platform;
   ProgramFiles files;  // the program's folder, and where its written files go
   LocaleFormat locale;
-  // The update check's HTTP probe; the platform's (Platform::PageExists) when empty.
-  std::function<bool(const std::string& address)> pageExists;
 
   // A file of the program to read (the user's copy first).
   std::string ProgramFile(const std::string& name) const { return files.Read(name); }

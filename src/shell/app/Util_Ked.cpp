@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   // The program's folder, or the user's for what it writes when it is installed.
   const auto files = ked::ProgramFiles::For(ked::S(QApplication::applicationDirPath()) + "/",
                                             ked::UserDataHome());
-  ked::AppContext context{platform, files, ked::LocaleFormatFrom(QLocale()), {}};
+  ked::AppContext context{platform, files, ked::LocaleFormatFrom(QLocale())};
   ked::AppWindows windows(context);
   // The update check may already have ended the program.
   if (windows.main->terminateRequested()) return 0;

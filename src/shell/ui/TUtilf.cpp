@@ -193,10 +193,9 @@ void TUtilf::ReadStartState() {
 }
 
 void TUtilf::CheckForUpdate() {
-  const PageProbe probe = ctx_.pageExists ? PageProbe(ctx_.pageExists)
-                                          : [this](const std::string& address) {
-                                              return ctx_.platform.PageExists(address);
-                                            };
+  const PageProbe probe = [this](const std::string& address) {
+    return ctx_.platform.PageExists(address);
+  };
   if (ProbeForUpdate(probe) != UpdateStatus::NewerVersion) return;
   if (ctx_.platform.MessageBox(MessageKind::Information, NewVersionMessage(), BtnYes | BtnNo) !=
       BtnYes)

@@ -41,7 +41,7 @@ class BalancingWindowRobustness : public ::testing::Test {
 
   test::TempDir dir;
   test::FakePlatform fake;
-  AppContext context{fake, dir.Folder(), LocaleFormat::French(), {}};
+  AppContext context{fake, dir.Folder(), LocaleFormat::French()};
   TFUtil_Equilibre window{context};
 };
 

@@ -76,7 +76,7 @@ class EquilibreWindowTest : public ::testing::Test {
 
   test::TempDir dir;
   SearchPlatform fake;
-  AppContext context{fake, dir.Folder(), LocaleFormat::French(), {}};
+  AppContext context{fake, dir.Folder(), LocaleFormat::French()};
   TFUtil_Equilibre window{context};
   std::function<void()> duringSearch;
   int searchTicks = 0;  // times the window said a search was running

@@ -42,7 +42,7 @@ class MovementsWindowRobustness : public ::testing::Test {
 
   test::TempDir folder;
   test::FakePlatform platform;
-  AppContext context{platform, folder.Folder(), LocaleFormat::French(), {}};
+  AppContext context{platform, folder.Folder(), LocaleFormat::French()};
   std::unique_ptr<TFMouvChoix> window;
 };
 

@@ -25,7 +25,7 @@ class TFMouvChoixTest : public ::testing::Test {
  protected:
   test::TempDir folder;
   test::FakePlatform platform;
-  AppContext context{platform, folder.Folder(), LocaleFormat::French(), {}};
+  AppContext context{platform, folder.Folder(), LocaleFormat::French()};
   std::unique_ptr<TFMouvChoix> window;
 
   void Create(const std::string& catalogue = "") {

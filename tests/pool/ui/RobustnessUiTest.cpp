@@ -37,7 +37,7 @@ class PoolWindowRobustness : public ::testing::Test {
 
   test::TempDir folder, lists;
   test::FakePlatform fake;
-  AppContext context{fake, folder.Folder(), LocaleFormat::French(), {}};
+  AppContext context{fake, folder.Folder(), LocaleFormat::French()};
   TPoulFPrg window{context};
 };
 

@@ -83,7 +83,7 @@ class PoolWindow : public ::testing::Test {
 
   test::TempDir folder, lists;
   test::FakePlatform fake;
-  AppContext context{fake, folder.Folder(), LocaleFormat::French(), {}};
+  AppContext context{fake, folder.Folder(), LocaleFormat::French()};
   TPoulFPrg window{context};
 };
 

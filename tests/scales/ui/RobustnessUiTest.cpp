@@ -35,7 +35,7 @@ class ScalesRobustness : public ::testing::Test {
 
   TempDir folder;
   FakePlatform platform;
-  AppContext context{platform, folder.Folder(), LocaleFormat::French(), {}};
+  AppContext context{platform, folder.Folder(), LocaleFormat::French()};
   std::unique_ptr<TUtil_FPV> vp;
   std::unique_ptr<TUtilGhaF> gana;
 };

@@ -21,7 +21,7 @@ class GanaWindow : public ::testing::Test {
  protected:
   void Open(const std::string& folder) {
     context =
-        std::make_unique<AppContext>(AppContext{platform, folder, LocaleFormat::French(), {}});
+        std::make_unique<AppContext>(AppContext{platform, folder, LocaleFormat::French()});
     window = std::make_unique<TUtilGhaF>(*context);
     window->show();
   }

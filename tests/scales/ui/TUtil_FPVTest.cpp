@@ -19,7 +19,7 @@ class VpWindow : public ::testing::Test {
  protected:
   void Open(const std::string& folder) {
     context =
-        std::make_unique<AppContext>(AppContext{platform, folder, LocaleFormat::French(), {}});
+        std::make_unique<AppContext>(AppContext{platform, folder, LocaleFormat::French()});
     window = std::make_unique<TUtil_FPV>(*context);
     window->show();
   }
@@ -129,7 +129,7 @@ TEST_F(VpWindow, ValueCallbackAnswersOnlyItsNames) {
 TEST(VpWindowWithoutTemplate, PreviewsWithoutAMessage) {
   TempDir empty;
   FakePlatform platform;
-  AppContext context{platform, empty.Folder(), LocaleFormat::French(), {}};
+  AppContext context{platform, empty.Folder(), LocaleFormat::French()};
   TUtil_FPV window(context);
   QTest::mouseClick(window.findChild<QPushButton*>("Button1"), Qt::LeftButton);
   EXPECT_EQ(platform.Count("ShowMessage"), 0u);

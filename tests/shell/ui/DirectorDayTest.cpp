@@ -35,6 +35,7 @@
 #include "report/ui/ReportPdf.h"
 #include "scales/ui/TUtilGhaF.h"
 #include "scales/ui/TUtil_FPV.h"
+#include "shell/UpdateCheck.h"
 #include "shell/ui/AppWindows.h"
 #include "shell/ui/ExpectedMainCommands.h"
 #include "shell/ui/TApropos.h"
@@ -130,13 +131,16 @@ class DirectorDay : public ::testing::Test {
 
   test::TempDir folder, documents;
   test::FakePlatform platform;
-  AppContext context{platform, folder.Folder(), LocaleFormat::French(),
-                     [](const std::string&) { return false; }};
+  AppContext context{platform, folder.Folder(), LocaleFormat::French()};  // no site: no page
   std::unique_ptr<AppWindows> windows;
 };
 
 TEST_F(DirectorDay, FromTheTeamListToTheArchive) {
-  EXPECT_TRUE(platform.calls.empty());  // no network, nothing to say at start
+  // At start only the web site's index is asked for; without network nothing is said.
+  ASSERT_EQ(platform.calls.size(), 1u);
+  EXPECT_EQ(platform.calls[0].what, "PageExists");
+  EXPECT_EQ(platform.calls[0].text, IndexPageAddress());
+  platform.Clear();
 
   {
     SCOPED_TRACE("pool");

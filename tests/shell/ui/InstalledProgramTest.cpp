@@ -44,8 +44,7 @@ TEST(InstalledProgram, WritesOnlyIntoTheUsersFolder) {
   const std::string mine = home.Folder() + "Util_Ked/";
 
   test::FakePlatform platform;
-  AppContext context{platform, ProgramFiles(installed.Folder(), mine), LocaleFormat::French(),
-                     [](const std::string&) { return false; }};
+  AppContext context{platform, ProgramFiles(installed.Folder(), mine), LocaleFormat::French()};
   AppWindows windows(context);
   TUtilf& main = *windows.main;
   EXPECT_TRUE(main.windowTitle().endsWith("du Nord"));  // the installed settings are read

@@ -22,15 +22,22 @@ struct MainWindowFixture {
   std::vector<std::string> probed;  // addresses the update check asked for
   bool indexExists = false;
   bool versionExists = true;
-  AppContext context{platform, folder.Folder(), LocaleFormat::French(),
-                     [this](const std::string& address) {
-                       probed.push_back(address);
-                       return address.find("index.html") != std::string::npos ? indexExists
-                                                                              : versionExists;
-                     }};
+  AppContext context{platform, folder.Folder(), LocaleFormat::French()};
+
+  MainWindowFixture() {
+    platform.pageExists = [this](const std::string& address) {
+      probed.push_back(address);
+      return address.find("index.html") != std::string::npos ? indexExists : versionExists;
+    };
+  }
   std::unique_ptr<AppWindows> windows;
 
-  void Start() { windows = std::make_unique<AppWindows>(context); }
+  // The update check's probes at start are kept in `probed`; `platform.calls`
+  // then tells what the commands do.
+  void Start() {
+    windows = std::make_unique<AppWindows>(context);
+    std::erase_if(platform.calls, [](const Call& c) { return c.what == "PageExists"; });
+  }
   TUtilf& Main() { return *windows->main; }
 
   QPushButton* Button(const char* name) { return Main().findChild<QPushButton*>(name); }

@@ -80,7 +80,7 @@ class TUtilFModTest : public ::testing::Test {
 
   test::TempDir dir;
   test::FakePlatform platform;
-  AppContext ctx{platform, dir.Folder(), LocaleFormat::French(), {}};
+  AppContext ctx{platform, dir.Folder(), LocaleFormat::French()};
   CommitteeConfig committee;  // the program's record, read at start
   std::unique_ptr<TUtilFMod> window;
 };

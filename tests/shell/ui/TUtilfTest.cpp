@@ -75,10 +75,11 @@ TEST_F(TUtilfTest, UpdateSwitchLastsThirtyDays) {
     test::FakePlatform fake;
     fake.today = today;
     int probes = 0;
-    AppContext ctx{fake, dir.Folder(), LocaleFormat::French(), [&](const std::string&) {
-                     ++probes;
-                     return false;
-                   }};
+    fake.pageExists = [&](const std::string&) {
+      ++probes;
+      return false;
+    };
+    AppContext ctx{fake, dir.Folder(), LocaleFormat::French()};
     const std::string ini = dir.File("Util_Ked.ini");
     WritePrivateProfileString("MiseAjour", "NoValide", "1", ini);
     WritePrivateProfileString("MiseAjour", "Date", FormatShortDate(D, LocaleFormat::French()), ini);
