@@ -32,7 +32,7 @@ class RestoreVisitor : public ArchiveVisitor {
       return true;
     }
     // An existing file of that name in any case is the one replaced.
-    target_ = JoinPath(folder_, FindNameNoCase(folder_, fileName).value_or(fileName));
+    target_ = PathNoCase(folder_, fileName);
     temp_ = JoinPath(folder_, ".ked-restore-XXXXXX");
     file_ = CreateUniqueFile(temp_);
     if (!file_) {

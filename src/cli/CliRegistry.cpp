@@ -1,7 +1,6 @@
 #include "cli/CliRegistry.h"
 
 #include "platform/FileSystem.h"
-
 #include "platform/ProgramFiles.h"
 
 namespace ked::cli {

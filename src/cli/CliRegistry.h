@@ -48,7 +48,15 @@ Printer& InstalledPrinter() {
   static Printer printer = nullptr;
   return printer;
 }
-inline constexpr const char* kNoPrinterMessage =
-    "l'impression demande les fenêtres (Qt), absentes de cette version";
+// The printer of `command`'s --pdf; where none is installed, null, once it has
+// said so on err.
+template <typename Printer>
+Printer PrinterFor(const char* command, std::ostream& err) {
+  const Printer printer = InstalledPrinter<Printer>();
+  if (!printer)
+    err << "ked-cli " << command
+        << " --pdf : l'impression demande les fenêtres (Qt), absentes de cette version\n";
+  return printer;
+}
 
 }  // namespace ked::cli

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Cp1252.h"
+#include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 
 namespace ked {
@@ -42,7 +43,7 @@ std::optional<std::string> FindNameNoCase(const std::string& folder, const std::
 }
 
 std::string PathNoCase(const std::string& folder, const std::string& name) {
-  return folder + FindNameNoCase(folder, name).value_or(name);
+  return JoinPath(folder, FindNameNoCase(folder, name).value_or(name));
 }
 
 }  // namespace ked

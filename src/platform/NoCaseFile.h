@@ -10,7 +10,7 @@ namespace ked {
 // regard to case (the exact name first); nothing when there is none.
 std::optional<std::string> FindNameNoCase(const std::string& folder, const std::string& name);
 
-// The full path of `name` in `folder` (with its trailing separator), spelt as
+// The full path of `name` in `folder`, spelt as
 // the file already there is, whatever its case; as asked when there is none.
 // Every file of the program's folder is found this way: files copied from a
 // Windows installation keep the case they had there ("Code.PDF", "rnc.pdf").

@@ -36,8 +36,7 @@ const std::vector<std::string> kTemplateFiles = {
     "DocumentComptable.xls", "commis.doc"};
 
 bool OwnerFileExists(const std::string& folder, const std::string& name) {
-  const auto found = FindNameNoCase(folder, name);
-  return found && FileExists(folder + *found);
+  return FileExists(PathNoCase(folder, name));
 }
 
 std::string InUseMessage(const std::string& templateName) {

@@ -29,12 +29,8 @@ int RunPool(const Arguments& args, std::ostream& out, std::ostream& err) {
   const ked::RoundTable optimised = ked::BuildOptimised(pool, serpentine);
 
   if (pdf) {
-    const PoolPdfPrinter print = InstalledPrinter<PoolPdfPrinter>();
-    if (!print) {
-      err << "ked-cli pool --pdf : " << kNoPrinterMessage << '\n';
-      return 1;
-    }
-    return print(pool, serp ? serpentine : optimised, serp, *pdf, err);
+    const auto print = PrinterFor<PoolPdfPrinter>("pool", err);
+    return print ? print(pool, serp ? serpentine : optimised, serp, *pdf, err) : 1;
   }
   out << ked::PoolListing(pool, serpentine, optimised);
   return 0;

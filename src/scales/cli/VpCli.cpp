@@ -27,12 +27,8 @@ int RunVp(const Arguments& args, std::ostream& out, std::ostream& err) {
     return args.Refuse(err, "un seul de IMPS, --scale, --pdf attendu");
   const ked::LocaleFormat locale = ked::LocaleFormat::French();
   if (pdf) {
-    const VpPdfPrinter print = InstalledPrinter<VpPdfPrinter>();
-    if (!print) {
-      err << "ked-cli vp --pdf : " << kNoPrinterMessage << '\n';
-      return 1;
-    }
-    return print(deals, *pdf, err);
+    const auto print = PrinterFor<VpPdfPrinter>("vp", err);
+    return print ? print(deals, *pdf, err) : 1;
   }
   if (scale)
     out << ked::VpScaleListing(deals, locale);
