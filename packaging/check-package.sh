@@ -54,7 +54,9 @@ if [ -n "$deb" ]; then
   outside=$(cd "$work/deb" && find . -mindepth 1 ! -path ./usr ! -path './usr/*')
   [ -z "$outside" ] || fail "files outside /usr: $outside"
   [ "$(dpkg-deb -f "$deb" Package)" = util-ked ] || fail "package name is not util-ked"
-  [ "$(dpkg-deb -f "$deb" Version)" = 13.23.12 ] || fail "version is not 13.23.12"
+  # The version of the build, as its ked-cli tells it.
+  version=$("$bin_dir/ked-cli" --version)
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version is not $version"
   depends=$(dpkg-deb -f "$deb" Depends)
   for library in libqt6widgets6 libqt6printsupport6 zlib1g libc6 fonts-dejavu-core; do
     case "$depends" in

@@ -4,7 +4,7 @@
 
 #include "cli/CliRegistry.h"
 #include "platform/Console.h"
-#include "pool/Utildec.h"
+#include "platform/ProgramVersion.h"
 
 namespace {
 

@@ -1,12 +1,10 @@
 #pragma once
-// Records shared by the pool's units, with the version text the whole program shows.
+// The pool's records, its limits and its round table, shared by the pool's units.
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace ked {
-
-inline constexpr const char* ProgramVersion = "13.23.12";
 
 // The limits of a pool: every round pairs all teams, one match per table.
 inline constexpr int kPoolMaxTeams = 18;

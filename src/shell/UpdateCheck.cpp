@@ -1,6 +1,6 @@
 #include "shell/UpdateCheck.h"
 
-#include "pool/Utildec.h"
+#include "platform/ProgramVersion.h"
 
 namespace ked {
 namespace {

@@ -27,9 +27,9 @@
 
 #include "platform/FileIO.h"
 #include "platform/HelpFile.h"
+#include "platform/ProgramVersion.h"  // which the probe names itself with
 #include "platform/SystemPowerOff.h"
 #include "platform/ui/QtText.h"
-#include "pool/Utildec.h"  // ProgramVersion, which the probe names itself with
 
 namespace ked {
 

@@ -12,8 +12,8 @@
 #include <QTextEdit>
 #include <QThread>
 
+#include "platform/ProgramVersion.h"
 #include "platform/ui/QtText.h"
-#include "pool/Utildec.h"
 #include "shell/AboutHistory.h"
 #include "shell/UpdateCheck.h"
 

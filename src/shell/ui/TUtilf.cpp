@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "platform/IniFile.h"
+#include "platform/ProgramVersion.h"
 #include "platform/ui/QtText.h"
-#include "pool/Utildec.h"
 #include "shell/DocumentLibrary.h"
 #include "shell/UpdateCheck.h"
 #include "shell/ui/PopupButton.h"
