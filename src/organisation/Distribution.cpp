@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "organisation/FourDecimals.h"
+#include "organisation/RuntimeArithmetic.h"
 
 namespace ked::orga {
 
@@ -15,7 +15,7 @@ std::vector<CentreShare> DistributePlaces(int places, const std::vector<int>& en
   int remaining = places;
   for (std::size_t n = 0; n < entries.size(); ++n) {
     CentreShare& c = shares[n];
-    c.share = ToTenThousandths(Divide(static_cast<long double>(places) * entries[n], total));
+    c.share = ToCurrency(Divide(static_cast<long double>(places) * entries[n], total)).raw;
     fraction[n] = c.share % 10000;  // sign of the share, as the runtime's Frac
     c.nearHalf = fraction[n] > 3400 && fraction[n] < 6600;
     c.places = static_cast<int>(c.share / 10000);  // toward zero

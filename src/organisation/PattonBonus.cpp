@@ -1,6 +1,6 @@
 #include "organisation/PattonBonus.h"
 
-#include "organisation/FourDecimals.h"
+#include "organisation/RuntimeArithmetic.h"
 
 namespace ked::orga {
 
@@ -9,7 +9,7 @@ int PattonBonus(int teams, int rounds) {
   const long double quotient = Divide(static_cast<long double>(rounds) * 150,
                                       (static_cast<long double>(teams) - 1) * factor);
   // Held with four decimals first, as the runtime's currency does.
-  return static_cast<int>(RoundTenThousandths(ToTenThousandths(quotient)));
+  return static_cast<int>(ToCurrency(quotient).Whole());
 }
 
 std::string BonusText(int hundredths, const LocaleFormat& locale) {

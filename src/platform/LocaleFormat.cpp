@@ -143,12 +143,6 @@ std::optional<double> ParseGroupedFloat(std::string_view text, const LocaleForma
   return ParseFloat(stripped, locale);
 }
 
-double RoundHalfEven(double value, int decimals) {
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  return std::strtod(buf, nullptr);
-}
-
 std::string FormatDate(int dayNumber, const std::string& format, const LocaleFormat& locale) {
   const CivilDate d = CivilFromDayNumber(dayNumber);
   std::string out;

@@ -30,8 +30,6 @@ std::string FormatFixed(double value, int decimals, bool grouping, const LocaleF
 std::optional<double> ParseFloat(std::string_view text, const LocaleFormat& locale);
 // Like ParseFloat, but also accepts the locale's thousands separators between digits.
 std::optional<double> ParseGroupedFloat(std::string_view text, const LocaleFormat& locale);
-// Rounds to a number of decimals, exact halves to the even neighbour.
-double RoundHalfEven(double value, int decimals);
 
 std::string FormatDate(int dayNumber, const std::string& format, const LocaleFormat& locale);
 std::string FormatShortDate(int dayNumber, const LocaleFormat& locale);

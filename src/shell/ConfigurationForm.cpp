@@ -1,16 +1,12 @@
 #include "shell/ConfigurationForm.h"
 
-#include <cmath>
-
+#include "platform/Decimal4.h"
 #include "platform/IniFile.h"
 
 namespace ked {
 namespace {
 constexpr size_t kFeeCount = 15;
 constexpr size_t kTableFeeCount = 10;
-
-// A currency amount holds 64 bits in ten-thousandths.
-constexpr double kCurrencyLimit = 922337203685477.5807;
 
 // An ini value is one line: a line break would start a key or a section of its own.
 std::string OneLine(std::string text) {
@@ -81,8 +77,11 @@ std::string ConfigNumberText(double value, const LocaleFormat& locale) {
 
 std::optional<double> ParseCurrency(const std::string& text, const LocaleFormat& locale) {
   const std::optional<double> v = ParseGroupedFloat(text, locale);
-  if (!v || std::fabs(*v) > kCurrencyLimit) return std::nullopt;
-  return RoundHalfEven(*v, 4);
+  if (!v) return std::nullopt;
+  // A currency amount holds 64 bits in ten-thousandths.
+  const std::optional<Decimal4> amount = Decimal4::Nearest(*v);
+  if (!amount) return std::nullopt;
+  return amount->ToDouble();
 }
 
 std::string NotAFloatMessage(const std::string& text) {

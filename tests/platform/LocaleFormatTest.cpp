@@ -26,8 +26,6 @@ TEST(FormatFixed, GroupsThousandsAndRoundsHalvesToEven) {
   EXPECT_EQ(FormatFixed(2.5, 0, false, fr), "2");
   EXPECT_EQ(FormatFixed(-0.001, 2, false, fr), "0,00");
   EXPECT_EQ(FormatFixed(-1500, 2, true, fr), "-1" + nbsp + "500,00");
-  EXPECT_DOUBLE_EQ(RoundHalfEven(0.125, 2), 0.12);
-  EXPECT_DOUBLE_EQ(RoundHalfEven(3.5, 0), 4);
 }
 
 TEST(ParseFloat, ReadsTheLocalesWayOnly) {

@@ -1,8 +1,35 @@
-#include "balancing/Decimal4.h"
+#include "platform/Decimal4.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace ked {
+
+std::optional<Decimal4> Decimal4::Nearest(long double value) {
+  // In x86 extended precision (GCC, MinGW) the product of a double and 10000 is
+  // exact: 10000 is 625 times a power of two, and a 53-bit significand times 625
+  // needs at most 63 bits. Every double is thus rounded exactly.
+  const long double scaled = value * static_cast<long double>(kScale);
+  // 2^63: the first value a 64-bit integer cannot hold.
+  constexpr long double kLimit = 9223372036854775808.0L;
+  if (!(scaled > -kLimit && scaled < kLimit)) return std::nullopt;
+  // The default rounding mode sends exact halves to the even neighbour.
+  return FromRaw(std::llrintl(scaled));
+}
+
+int64_t Decimal4::Whole() const { return DivideHalfEven(raw, kScale); }
+
+double Decimal4::ToDouble() const {
+  // Below 2^53 both operands are exact doubles and the division rounds once.
+  constexpr int64_t kExact = int64_t{1} << 53;
+  if (raw > -kExact && raw < kExact) return static_cast<double>(raw) / kScale;
+  LocaleFormat c;
+  c.decimalSeparator = ".";
+  const std::string text = Decimal4Text(*this, c);
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 int64_t DivideHalfEven(int64_t numerator, int64_t denominator) {
   int64_t q = numerator / denominator;
