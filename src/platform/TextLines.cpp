@@ -5,17 +5,30 @@
 
 namespace ked {
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
+std::vector<TextLine> LocateLines(std::string_view text, LineEnds ends) {
+  std::vector<TextLine> lines;
+  size_t begin = 0;
+  while (begin < text.size()) {
+    const size_t stop =
+        ends == LineEnds::AlsoLoneCr ? text.find_first_of("\r\n", begin) : text.find('\n', begin);
+    TextLine line{begin, text.size(), text.size()};
+    if (stop != std::string_view::npos) line.end = line.next = stop;
+    if (stop != std::string_view::npos && text[stop] == '\r') {
+      ++line.next;
+      if (line.next < text.size() && text[line.next] == '\n') ++line.next;
+    } else {
+      if (stop != std::string_view::npos) ++line.next;
+      if (line.end > begin && text[line.end - 1] == '\r') --line.end;
+    }
+    lines.push_back(line);
+    begin = line.next;
   }
+  return lines;
+}
+
+std::vector<std::string> SplitLines(std::string_view text, LineEnds ends) {
+  std::vector<std::string> lines;
+  for (const TextLine& line : LocateLines(text, ends)) lines.emplace_back(line.In(text));
   return lines;
 }
 

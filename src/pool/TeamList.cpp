@@ -6,6 +6,7 @@
 #include "platform/Cp1252.h"
 #include "platform/FileIO.h"
 #include "platform/RuntimeConvert.h"
+#include "platform/TextLines.h"
 
 namespace ked {
 
@@ -23,23 +24,6 @@ std::array<std::string, 10> SplitFields(std::string_view line) {
 }
 
 namespace {
-
-// Lines end at CR, LF or CR LF; a last line without an end counts too.
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  size_t start = 0, i = 0;
-  while (i < bytes.size()) {
-    if (bytes[i] == '\r' || bytes[i] == '\n') {
-      lines.push_back(bytes.substr(start, i - start));
-      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-      start = ++i;
-    } else {
-      ++i;
-    }
-  }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
-}
 
 bool IsTeamLine(std::string_view line) { return !line.empty() && line[0] >= '0' && line[0] <= '9'; }
 
@@ -69,7 +53,9 @@ TeamListImport ParseTeamList(std::string_view bytes) {
   TeamListImport result;
   Pool& pool = result.pool;
   State state = State::LookingForTitle;
-  for (std::string_view line : SplitLines(bytes)) {
+  // A list saved on any system: lines end at CR, LF or CR LF.
+  for (const TextLine& at : LocateLines(bytes, LineEnds::AlsoLoneCr)) {
+    const std::string_view line = at.In(bytes);
     switch (state) {
       case State::LookingForTitle:
         if (line == "#INTITULE") state = State::TitleLine;

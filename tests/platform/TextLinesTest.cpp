@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/FileIO.h"
 #include "platform/HelpFile.h"
 #include "support/TempDir.h"
@@ -15,6 +17,84 @@ TEST(SplitLines, EndsOfLineAndTheLastLine) {
   EXPECT_EQ(SplitLines("a\r\nb\nc"), (V{"a", "b", "c"}));
   EXPECT_EQ(SplitLines("a\r\n\r\n"), (V{"a", ""}));
   EXPECT_EQ(SplitLines("a\rb\n"), (V{"a\rb"}));  // a lone CR stays in its line
+}
+
+TEST(SplitLines, ALoneCrEndsALineWhereTheTextMayComeFromAnySystem) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* text;
+    V lines;
+  };
+  const Case cases[] = {{"", {}},
+                        {"a\rb\nc", {"a", "b", "c"}},
+                        {"a\r\nb\r", {"a", "b"}},
+                        {"\n\r", {"", ""}},
+                        {"a\n\r\nb", {"a", "", "b"}},
+                        {"a\r\r\n", {"a", ""}}};
+  for (const Case& c : cases) EXPECT_EQ(SplitLines(c.text, LineEnds::AlsoLoneCr), c.lines) << c.text;
+}
+
+TEST(LocateLines, WhereEachLineAndItsEndLie) {
+  using V = std::vector<TextLine>;
+  EXPECT_EQ(LocateLines("ab\r\nc\n\nd"), (V{{0, 2, 4}, {4, 5, 6}, {6, 6, 7}, {7, 8, 8}}));
+  EXPECT_EQ(LocateLines("a\r"), (V{{0, 1, 2}}));  // a CR that ends the text
+  EXPECT_EQ(LocateLines("a\rb", LineEnds::AlsoLoneCr), (V{{0, 1, 2}, {2, 3, 3}}));
+  EXPECT_EQ(LocateLines("a\rb"), (V{{0, 3, 3}}));
+}
+
+// The splitters this one replaced, to hold it to the same lines.
+namespace before {
+std::vector<std::string> LfOrCrLf(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+std::vector<std::string> AlsoLoneCr(std::string_view bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0, i = 0;
+  while (i < bytes.size()) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') {
+      lines.emplace_back(bytes.substr(start, i - start));
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      start = ++i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+  return lines;
+}
+}  // namespace before
+
+TEST(LocateLines, TilesTheTextAndSplitsAsBefore) {
+  std::mt19937 random(25);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(random() % 12, ' ');
+    for (char& c : text) c = "ab\r\n"[random() % 4];
+    for (LineEnds ends : {LineEnds::LfOrCrLf, LineEnds::AlsoLoneCr}) {
+      size_t at = 0;
+      for (const TextLine& line : LocateLines(text, ends)) {
+        EXPECT_EQ(line.begin, at) << text;
+        EXPECT_LE(line.end, line.next);
+        EXPECT_EQ(line.In(text).find('\n'), std::string_view::npos) << text;
+        if (ends == LineEnds::AlsoLoneCr) {
+          EXPECT_EQ(line.In(text).find('\r'), std::string_view::npos) << text;
+        }
+        at = line.next;
+      }
+      EXPECT_EQ(at, text.size()) << text;
+    }
+    EXPECT_EQ(SplitLines(text), before::LfOrCrLf(text)) << text;
+    EXPECT_EQ(SplitLines(text, LineEnds::AlsoLoneCr), before::AlsoLoneCr(text)) << text;
+  }
 }
 
 TEST(ReadCp1252Lines, ReadsTheFileAsUtf8) {
