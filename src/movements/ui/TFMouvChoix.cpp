@@ -112,10 +112,10 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
   new QVBoxLayout(groups_[3]);
   tables_[0]->setButtonSymbols(QAbstractSpinBox::NoButtons);
 
-  Button1 = Button(this, "Button1", "Création Fichier d'equilibrage pour MCF");
+  BtFichierEquilibrage = Button(this, "Button1", "Création Fichier d'equilibrage pour MCF");
   BtAide = Button(this, "BtAide", "Aides pour mouvements spéciaux ");
-  BitBtn2 = Button(this, "BitBtn2", "&Aide");
-  BitBtn1 = Button(this, "BitBtn1", "&Fermer");
+  BtAideMouvements = Button(this, "BitBtn2", "&Aide");
+  BtFermer = Button(this, "BitBtn1", "&Fermer");
 
   // Layout: the event and the catalogue on the left, the sections on the right.
   auto* event = new QHBoxLayout;
@@ -145,11 +145,11 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
     row->addWidget(tables_[i]);
     right->addLayout(row);
   }
-  right->addWidget(Button1);
+  right->addWidget(BtFichierEquilibrage);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(BtAide);
-  buttons->addWidget(BitBtn2);
-  buttons->addWidget(BitBtn1);
+  buttons->addWidget(BtAideMouvements);
+  buttons->addWidget(BtFermer);
   right->addLayout(buttons);
   right->addStretch();
 
@@ -180,10 +180,10 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
   connect(kinds_[1], &QButtonGroup::idClicked, this, [this](int id) { plan_.SetKindB(id); });
   connect(kinds_[2], &QButtonGroup::idClicked, this, [this](int id) { plan_.SetKindC(id); });
   connect(Bt_Analyser, &QPushButton::clicked, this, &TFMouvChoix::Bt_AnalyserClick);
-  connect(Button1, &QPushButton::clicked, this, &TFMouvChoix::Button1Click);
+  connect(BtFichierEquilibrage, &QPushButton::clicked, this, &TFMouvChoix::BtFichierEquilibrageClick);
   connect(BtAide, &QPushButton::clicked, this, &TFMouvChoix::BtAideClick);
-  connect(BitBtn2, &QPushButton::clicked, this, &TFMouvChoix::BitBtn2Click);
-  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  connect(BtAideMouvements, &QPushButton::clicked, this, &TFMouvChoix::BtAideMouvementsClick);
+  connect(BtFermer, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TFMouvChoix::showEvent(QShowEvent* event) {
@@ -252,7 +252,7 @@ void TFMouvChoix::Bt_AnalyserClick() {
     ctx_.platform.MessageBox(MessageKind::Error, *extraction.error, BtnOk);
 }
 
-void TFMouvChoix::Button1Click() {
+void TFMouvChoix::BtFichierEquilibrageClick() {
   const SeedingFileResult result = BuildSeedingFile(plan_.ToSetting());
   if (!result.HasFile()) {
     ctx_.platform.ShowMessage(result.message);
@@ -263,7 +263,7 @@ void TFMouvChoix::Button1Click() {
 
 void TFMouvChoix::BtAideClick() { ctx_.platform.ShellOpen(ctx_.ProgramFile(kSpecialHelpFile)); }
 
-void TFMouvChoix::BitBtn2Click() { ctx_.platform.ShellOpen(ctx_.ProgramFile(kHelpFile)); }
+void TFMouvChoix::BtAideMouvementsClick() { ctx_.platform.ShellOpen(ctx_.ProgramFile(kHelpFile)); }
 
 void TFMouvChoix::ShowPlan() {
   const QSignalBlocker blocks[] = {QSignalBlocker(SpPaires),   QSignalBlocker(SpEd_Section),

@@ -31,9 +31,9 @@ class TFMouvChoix : public KedWindow {
   void SpEd_TChange(int value);
   void SpEd_TablesChange(Section section, int value);
   void Bt_AnalyserClick();
-  void Button1Click();
+  void BtFichierEquilibrageClick();
   void BtAideClick();
-  void BitBtn2Click();
+  void BtAideMouvementsClick();
   void ShowCatalogueEntry();
   void SetMemoLines(const std::vector<std::string>& lines);
   // Writes the plan back into the controls, without running their handlers.
@@ -52,10 +52,10 @@ class TFMouvChoix : public KedWindow {
   std::array<QButtonGroup*, 3> kinds_{};         // items of Rgp_A, Rgp_B, Rgp_C
   std::array<QSpinBox*, 4> tables_{};            // SpEd_A to SpEd_D
   std::array<QLabel*, 4> tableLabels_{};
-  QPushButton* Button1 = nullptr;
+  QPushButton* BtFichierEquilibrage = nullptr;
   QPushButton* BtAide = nullptr;
-  QPushButton* BitBtn2 = nullptr;
-  QPushButton* BitBtn1 = nullptr;
+  QPushButton* BtAideMouvements = nullptr;
+  QPushButton* BtFermer = nullptr;
 };
 
 }  // namespace ked

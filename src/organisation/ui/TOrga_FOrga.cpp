@@ -37,8 +37,6 @@ int TOrga_FOrga::competitionType() const { return RgType->itemIndex(); }
 
 void TOrga_FOrga::ShowFailure(const char* message) { ctx_.platform.ShowMessage(message); }
 
-void TOrga_FOrga::Button1Click() { hide(); }
-
 void TOrga_FOrga::BtQuitterClick() { hide(); }
 
 }  // namespace ked

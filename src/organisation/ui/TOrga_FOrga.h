@@ -67,7 +67,6 @@ class TOrga_FOrga : public KedWindow {
   void CentresChange();
   void ComputeDistribution();
 
-  void Button1Click();
   void BtQuitterClick();
 
   // Timetable panel.
@@ -91,7 +90,7 @@ class TOrga_FOrga : public KedWindow {
   QLineEdit* Phrase = nullptr;
   QLineEdit* Horraire = nullptr;
   QLineEdit* Modalite = nullptr;
-  QPushButton* Button1 = nullptr;
+  QPushButton* BtQuitterHoraires = nullptr;
 
   // Patton panel.
   orga::RangeSpinEdit* NbEq = nullptr;

@@ -6,10 +6,10 @@
 
 #include "organisation/PattonBonus.h"
 #include "organisation/RuntimeFailure.h"
-#include "organisation/ui/Named.h"
 #include "organisation/ui/RangeSpinEdit.h"
 #include "organisation/ui/TOrga_FOrga.h"
 #include "organisation/ui/WindowsColour.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 
 namespace ked {

@@ -11,10 +11,10 @@
 
 #include "organisation/RuntimeFailure.h"
 #include "organisation/ui/ChoiceRadioGroup.h"
-#include "organisation/ui/Named.h"
 #include "organisation/ui/RangeSpinEdit.h"
 #include "organisation/ui/TOrga_FOrga.h"
 #include "platform/DateTime.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 
 namespace ked {
@@ -112,8 +112,8 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
   grid->addWidget(Phrase, 8, 0, 1, 13);
   grid->addWidget(Horraire, 9, 0, 1, 13);
   grid->addWidget(Modalite, 10, 0, 1, 13);
-  Button1 = Named(new QPushButton("Quitter", panel), "Button1");
-  grid->addWidget(Button1, 11, 12);
+  BtQuitterHoraires = Named(new QPushButton("Quitter", panel), "Button1");
+  grid->addWidget(BtQuitterHoraires, 11, 12);
 
   // Nothing but the type can be set until a type is chosen.
   for (QWidget* w : std::initializer_list<QWidget*>{Ecran, DateComp, Heure, NbSe, NbDo})
@@ -137,7 +137,7 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
     connect(Ps[n], &QCheckBox::toggled, this, [this, n] { PsClick(n); });
     connect(Pp[n], &QCheckBox::toggled, this, [this, n] { PpClick(n); });
   }
-  connect(Button1, &QPushButton::clicked, this, &TOrga_FOrga::Button1Click);
+  connect(BtQuitterHoraires, &QPushButton::clicked, this, &TOrga_FOrga::BtQuitterClick);
 }
 
 void TOrga_FOrga::RgTypeClick(int item) {

@@ -12,6 +12,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/Messages.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
 #include "pool/PoolIni.h"
@@ -28,12 +29,6 @@ namespace {
 
 constexpr const char* kCaptionPrefix = "Util_Ked Gestion de Poules -> ";
 constexpr const char* kEmptyCaption = "Util_Ked Gestion de Poules -> Vide";
-
-template <class T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
 
 // A grid whose row 0 is its fixed header row, as the program's grids are drawn.
 QTableWidget* MakeGrid(const char* name, int columns, QWidget* parent) {
@@ -73,9 +68,9 @@ TPoulFPrg::TPoulFPrg(AppContext& context, QWidget* parent) : KedWindow(context, 
 
   Label1 = Named(new QLabel("Optimisé pour que les équipes 'proches' jouent dans les premiers tours.", this),
                  "Label1");
-  Button1 = Named(new QPushButton("Chargement des données Importées d'Internet", this), "Button1");
+  BtImporter = Named(new QPushButton("Chargement des données Importées d'Internet", this), "Button1");
   Edition = Named(new QPushButton("Edition", this), "Edition");
-  BitBtn1 = Named(new QPushButton("&Fermer", this), "BitBtn1");
+  BtFermer = Named(new QPushButton("&Fermer", this), "BitBtn1");
   ProgressBar1 = Named(new QProgressBar(this), "ProgressBar1");
   ProgressBar1->setRange(0, 100);
 
@@ -108,19 +103,19 @@ TPoulFPrg::TPoulFPrg(AppContext& context, QWidget* parent) : KedWindow(context, 
   PageControl1->setCurrentWidget(TabSheet3);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Button1);
+  buttons->addWidget(BtImporter);
   buttons->addWidget(Edition);
   buttons->addStretch();
-  buttons->addWidget(BitBtn1);
+  buttons->addWidget(BtFermer);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
   layout->addLayout(buttons);
   layout->addWidget(ProgressBar1);
   layout->addWidget(PageControl1, 1);
 
-  connect(Button1, &QPushButton::clicked, this, &TPoulFPrg::Importer1Click);
+  connect(BtImporter, &QPushButton::clicked, this, &TPoulFPrg::Importer1Click);
   connect(Edition, &QPushButton::clicked, this, &TPoulFPrg::EditionClick);
-  connect(BitBtn1, &QPushButton::clicked, this, &TPoulFPrg::Quiter1Click);
+  connect(BtFermer, &QPushButton::clicked, this, &TPoulFPrg::Quiter1Click);
   connect(TabControlSerp, &MultiLineTabs::currentChanged, this, &TPoulFPrg::TabControlSerpChange);
   connect(TabControlOpt, &MultiLineTabs::currentChanged, this, &TPoulFPrg::TabControlOptChange);
 

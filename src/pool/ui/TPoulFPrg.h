@@ -47,9 +47,9 @@ class TPoulFPrg : public KedWindow {
   void frReport1ManualBuild(ReportBuildPage& page);
 
   QLabel* Label1;
-  QPushButton* Button1;
+  QPushButton* BtImporter;
   QPushButton* Edition;
-  QPushButton* BitBtn1;
+  QPushButton* BtFermer;
   QTabWidget* PageControl1;
   QWidget* TabSheet1;
   QWidget* TabSheet2;

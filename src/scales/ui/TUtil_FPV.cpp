@@ -41,10 +41,10 @@ TUtil_FPV::TUtil_FPV(AppContext& context, QWidget* parent)
   SpImps->findChild<QLineEdit*>()->setMaxLength(2);
   EdGagnant = MakeResultBox(this, "EdGagnant");
   EdPerdant = MakeResultBox(this, "EdPerdant");
-  Button1 = new QPushButton("Impression", this);
-  Button1->setObjectName("Button1");
-  BitBtn1 = new QPushButton("&Fermer", this);
-  BitBtn1->setObjectName("BitBtn1");
+  BtImpression = new QPushButton("Impression", this);
+  BtImpression->setObjectName("Button1");
+  BtFermer = new QPushButton("&Fermer", this);
+  BtFermer->setObjectName("BitBtn1");
 
   auto* LabelPaires = new QLabel("Nb Donnes", this);
   LabelPaires->setObjectName("LabelPaires");
@@ -56,8 +56,8 @@ TUtil_FPV::TUtil_FPV(AppContext& context, QWidget* parent)
   grid->addWidget(new QLabel("P. V.", this), 0, 2, 1, 2, Qt::AlignCenter);
   grid->addWidget(EdGagnant, 1, 2);
   grid->addWidget(EdPerdant, 1, 3);
-  grid->addWidget(Button1, 2, 0, 1, 2);
-  grid->addWidget(BitBtn1, 2, 2, 1, 2);
+  grid->addWidget(BtImpression, 2, 0, 1, 2);
+  grid->addWidget(BtFermer, 2, 2, 1, 2);
 
   frReport1.AddDataset(frUserDataset1);
   frReport1.Dataset = &frUserDataset1;
@@ -69,8 +69,8 @@ TUtil_FPV::TUtil_FPV(AppContext& context, QWidget* parent)
   connect(SpDonnes->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
           &TUtil_FPV::SpDonnesChange);
   connect(SpImps->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &TUtil_FPV::SpImpsChange);
-  connect(Button1, &QPushButton::clicked, this, &TUtil_FPV::Button1Click);
-  connect(BitBtn1, &QPushButton::clicked, this, &TUtil_FPV::BitBtn1Click);
+  connect(BtImpression, &QPushButton::clicked, this, &TUtil_FPV::BtImpressionClick);
+  connect(BtFermer, &QPushButton::clicked, this, &TUtil_FPV::BtFermerClick);
 }
 
 int TUtil_FPV::Deals() const {
@@ -93,14 +93,14 @@ void TUtil_FPV::SpImpsChange() {
   if (!SpImps->cleanText().isEmpty()) ShowVp();
 }
 
-void TUtil_FPV::Button1Click() {
+void TUtil_FPV::BtImpressionClick() {
   SetVpScaleRows(frUserDataset1);
   // A missing template is not reported: the report keeps the layout it held.
   frReport1.OpenTemplate(ctx_.ProgramFile(kVpScaleTemplate));
   PreviewReport(frReport1, ctx_.platform);
 }
 
-void TUtil_FPV::BitBtn1Click() { hide(); }
+void TUtil_FPV::BtFermerClick() { hide(); }
 
 void TUtil_FPV::frReport1GetValue(const std::string& name, ReportValue& value) {
   VpScaleValue(Deals(), frUserDataset1.RecNo(), ctx_.locale, name, value);

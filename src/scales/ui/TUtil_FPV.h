@@ -17,8 +17,8 @@ class TUtil_FPV : public KedWindow {
 
   void SpDonnesChange();
   void SpImpsChange();
-  void Button1Click();
-  void BitBtn1Click();
+  void BtImpressionClick();
+  void BtFermerClick();
   void frReport1GetValue(const std::string& name, ReportValue& value);
 
  private:
@@ -30,8 +30,8 @@ class TUtil_FPV : public KedWindow {
   QSpinBox* SpImps;
   QLineEdit* EdGagnant;
   QLineEdit* EdPerdant;
-  QPushButton* Button1;
-  QPushButton* BitBtn1;
+  QPushButton* BtImpression;
+  QPushButton* BtFermer;
   TfrReport frReport1;
   TfrUserDataset frUserDataset1{"frUserDataset1"};
 };

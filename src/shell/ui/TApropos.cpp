@@ -122,10 +122,10 @@ TApropos::TApropos(AppContext& context, QWidget* parent)
   centred.setAlignment(Qt::AlignHCenter);
   all.mergeBlockFormat(centred);
 
-  Button1_ = new QPushButton("Historique", this);
-  Button1_->setObjectName("Button1");
-  Button1_->setGeometry((kWidth - 100) / 2, 222, 100, 28);
-  connect(Button1_, &QPushButton::clicked, this, &TApropos::Button1Click);
+  Historique_ = new QPushButton("Historique", this);
+  Historique_->setObjectName("Button1");
+  Historique_->setGeometry((kWidth - 100) / 2, 222, 100, 28);
+  connect(Historique_, &QPushButton::clicked, this, &TApropos::HistoriqueClick);
 
   Panel1_ = new QWidget(this);
   Panel1_->setObjectName("Panel1");
@@ -166,7 +166,7 @@ void TApropos::Label3Click() {
 void TApropos::Label3MouseEnter() { setCursor(Qt::PointingHandCursor); }
 void TApropos::Label3MouseLeave() { unsetCursor(); }
 
-void TApropos::Button1Click() { ScrollHistory(); }
+void TApropos::HistoriqueClick() { ScrollHistory(); }
 
 void TApropos::ScrollHistory() {
   // The button can still be pressed from the keyboard under the panel.

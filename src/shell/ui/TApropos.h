@@ -23,7 +23,7 @@ class TApropos : public KedWindow {
   void Label3Click();
   void Label3MouseEnter();
   void Label3MouseLeave();
-  void Button1Click();
+  void HistoriqueClick();
   // Plays the history of versions, rising on the whole window.
   void ScrollHistory();
 
@@ -38,7 +38,7 @@ class TApropos : public KedWindow {
   QLabel* Label3_ = nullptr;
   QLabel* Image2_ = nullptr;
   QTextEdit* Memo1_ = nullptr;
-  QPushButton* Button1_ = nullptr;
+  QPushButton* Historique_ = nullptr;
   QWidget* Panel1_ = nullptr;
   HistorySurface* PaintBox1_ = nullptr;
   std::function<void(int ms)> wait_;

@@ -1,8 +1,9 @@
 #pragma once
-// Controls keep their component name as object name.
+// Controls keep their component name as object name: the tests and the report
+// variables find them by it.
 #include <QString>
 
-namespace ked::orga {
+namespace ked {
 
 template <class W>
 W* Named(W* widget, const QString& name) {
@@ -10,4 +11,4 @@ W* Named(W* widget, const QString& name) {
   return widget;
 }
 
-}  // namespace ked::orga
+}  // namespace ked
