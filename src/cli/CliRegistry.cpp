@@ -1,6 +1,5 @@
 #include "cli/CliRegistry.h"
 
-#include "platform/FileSystem.h"
 #include "platform/ProgramFiles.h"
 
 namespace ked::cli {
@@ -22,13 +21,8 @@ Registrar::Registrar(const CommandSyntax& syntax,
   Commands().push_back({&syntax, run});
 }
 
-std::string ProgramFolder() {
-  const std::string folder = ExecutableFolder();
-  return folder.empty() ? std::string("./") : folder;
-}
-
 std::string ProgramFile(const std::string& name) {
-  return ProgramFiles::For(ProgramFolder(), UserDataHome()).Read(name);
+  return ProgramFiles::OfRunningProgram().Read(name);
 }
 
 }  // namespace ked::cli

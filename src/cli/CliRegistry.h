@@ -32,11 +32,9 @@ struct Registrar {
                                                     std::ostream&, std::ostream&));
 };
 
-// The folder of the ked-cli executable, with its trailing separator ("./" when
-// unknown): the installation files are looked up there.
-std::string ProgramFolder();
-// An installation file of the program to read, as the program finds it (the
-// user's copy first where the program's folder cannot be written).
+// An installation file of the program to read, as the program finds it: in
+// the ked-cli executable's folder, the user's copy first where that folder
+// cannot be written.
 std::string ProgramFile(const std::string& name);
 
 // A printed form (--pdf) is drawn by the windows' report engine: the command,

@@ -45,6 +45,11 @@ ProgramFiles ProgramFiles::For(const std::string& programFolder, const std::stri
   return ProgramFiles(programFolder, JoinPath(userDataHome, kUserFolderName));
 }
 
+ProgramFiles ProgramFiles::OfRunningProgram() {
+  const std::string folder = ExecutableFolder();
+  return For(folder.empty() ? std::string("./") : folder, UserDataHome());
+}
+
 const std::string& ProgramFiles::WriteFolder() const {
   return userFolder_.empty() ? programFolder_ : userFolder_;
 }

@@ -19,10 +19,9 @@ namespace ked {
 class ProgramFiles {
  public:
   // Everything in the program's folder (written with its trailing separator).
-  // Implicit: a folder is a program folder that keeps its own files.
+  // Implicit: a folder is a program folder that keeps its own files. Not from
+  // a bare literal, which could as well be a file's name.
   ProgramFiles(std::string programFolder);  // NOLINT(google-explicit-constructor)
-  ProgramFiles(const char* programFolder)   // NOLINT(google-explicit-constructor)
-      : ProgramFiles(std::string(programFolder)) {}
   // The program's folder, and the user's folder that takes the written files
   // when the program's folder cannot be written (empty: none).
   ProgramFiles(std::string programFolder, std::string userFolder);
@@ -30,6 +29,9 @@ class ProgramFiles {
   // The rule for a program started from `programFolder`: its own folder when
   // a file can be created there, else the user's folder under `userDataHome`.
   static ProgramFiles For(const std::string& programFolder, const std::string& userDataHome);
+  // The rule for the running program: its executable's folder ("./" when it
+  // cannot be known) and the user's data folder.
+  static ProgramFiles OfRunningProgram();
 
   const std::string& ProgramFolder() const { return programFolder_; }
   // The folder the program writes into: the program's or the user's.

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,8 +15,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "platform/NoCaseFile.h"
 #include "platform/Platform.h"
+#include "platform/ProgramFiles.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
 #include "report/ui/TemplateCanvas.h"
@@ -337,7 +336,7 @@ bool TfrDesignerWindow::Save() {
 void TfrDesignerWindow::BtSaveClick() { Save(); }
 
 void TfrDesignerWindow::BtHelpClick() {
-  platform_.ShowHelp(PathNoCase(S(QCoreApplication::applicationDirPath()) + "/", kDesignerHelpFile),
+  platform_.ShowHelp(ProgramFiles::OfRunningProgram().Read(kDesignerHelpFile),
                      kDesignerHelpNumber);
 }
 

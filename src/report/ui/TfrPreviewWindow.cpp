@@ -15,8 +15,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "platform/NoCaseFile.h"
 #include "platform/Platform.h"
+#include "platform/ProgramFiles.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
 #include "report/ReportFile.h"
@@ -237,7 +237,7 @@ void TfrPreviewWindow::BtFindClick() {
 }
 
 void TfrPreviewWindow::BtHelpClick() {
-  platform_.ShowHelp(PathNoCase(S(QCoreApplication::applicationDirPath()) + "/", kPreviewHelpFile),
+  platform_.ShowHelp(ProgramFiles::OfRunningProgram().Read(kPreviewHelpFile),
                      kPreviewHelpNumber);
 }
 

@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
       [](const std::string& title) { return ked::MakeBuildProgressWindow(title); });
   platform.designerWindow = [&](const std::string& path) { ked::ShowTemplateDesigner(path, platform); };
   // The program's folder, or the user's for what it writes when it is installed.
-  const auto files = ked::ProgramFiles::For(ked::S(QApplication::applicationDirPath()) + "/",
-                                            ked::UserDataHome());
+  const auto files = ked::ProgramFiles::OfRunningProgram();
   ked::AppContext context{platform, files, ked::LocaleFormatFrom(QLocale())};
   ked::AppWindows windows(context);
   // The update check may already have ended the program.

@@ -93,7 +93,7 @@ class OrgaWindowTest : public ::testing::Test {
   }
 
   FakePlatform platform;
-  AppContext context{platform, "/tmp/", LocaleFormat::French()};
+  AppContext context{platform, ProgramFiles("/tmp/"), LocaleFormat::French()};
   std::unique_ptr<TOrga_FOrga> window;
 };
 

@@ -20,7 +20,7 @@ namespace {
 class TAproposTest : public ::testing::Test {
  protected:
   test::FakePlatform platform;
-  AppContext ctx{platform, "/opt/util_ked/", LocaleFormat::French()};
+  AppContext ctx{platform, ProgramFiles("/opt/util_ked/"), LocaleFormat::French()};
   TApropos window{ctx};
 
   template <class T>
