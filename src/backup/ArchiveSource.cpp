@@ -1,6 +1,6 @@
 #include "backup/ArchiveSource.h"
 
-#include <sys/stat.h>
+#include "platform/FileSystem.h"
 
 namespace ked::backup {
 
@@ -8,12 +8,12 @@ bool ArchiveSource::Open(const std::string& path) {
   Close();
   file_ = std::fopen(path.c_str(), "rb");
   if (!file_) return false;
-  struct stat st{};
-  if (::fstat(fileno(file_), &st) != 0 || !S_ISREG(st.st_mode)) {
+  const std::optional<OpenFileFacts> facts = FactsOfOpenFile(file_);
+  if (!facts || !facts->regular) {
     Close();
     return false;
   }
-  size_ = st.st_size;
+  size_ = facts->size;
   position_ = 0;
   return true;
 }

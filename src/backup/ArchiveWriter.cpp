@@ -1,7 +1,5 @@
 #include "backup/ArchiveWriter.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <memory>
 
@@ -72,12 +70,12 @@ BackupError WriteEntry(Output& out, const CollectedFile& file, int zlibLevel, Bu
   if (!out.Text(file.storedName)) return BackupError::CannotWriteArchive;
   std::FILE* in = std::fopen(file.path.c_str(), "rb");
   if (!in) return BackupError::CannotReadFile;
-  struct stat st{};
-  if (::fstat(fileno(in), &st) != 0) {
+  const std::optional<OpenFileFacts> facts = FactsOfOpenFile(in);
+  if (!facts) {
     std::fclose(in);
     return BackupError::CannotReadFile;
   }
-  BackupError error = out.Int32(static_cast<std::int32_t>(PackDosDate(st.st_mtime)))
+  BackupError error = out.Int32(static_cast<std::int32_t>(PackDosDate(facts->modified)))
                           ? WriteBlockGroup(out, in, zlibLevel, buffers, platform)
                           : BackupError::CannotWriteArchive;
   std::fclose(in);

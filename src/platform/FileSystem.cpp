@@ -90,6 +90,19 @@ bool SetFileModificationTime(const std::string& path, std::time_t when) {
 #endif
 }
 
+std::optional<OpenFileFacts> FactsOfOpenFile(std::FILE* file) {
+#ifdef _WIN32
+  struct _stat64 st{};
+  if (::_fstat64(::_fileno(file), &st) != 0) return std::nullopt;
+  const bool regular = (st.st_mode & _S_IFMT) == _S_IFREG;
+#else
+  struct stat st{};
+  if (::fstat(::fileno(file), &st) != 0) return std::nullopt;
+  const bool regular = S_ISREG(st.st_mode);
+#endif
+  return OpenFileFacts{regular, static_cast<std::int64_t>(st.st_size), st.st_mtime};
+}
+
 std::string ExecutableFolder() {
 #ifdef _WIN32
   std::wstring name(MAX_PATH, L'\0');

@@ -3,9 +3,11 @@
 // everywhere in the program: on Windows the executables declare UTF-8 as their
 // code page (src/platform/windows/Utf8.manifest), so that the C library's calls
 // read them as such; std::filesystem is handed them explicitly as UTF-8.
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace ked {
@@ -25,6 +27,15 @@ std::FILE* CreateUniqueFile(std::string& nameTemplate);
 // or of a file by name.
 bool SetFileModificationTime(std::FILE* file, std::time_t when);
 bool SetFileModificationTime(const std::string& path, std::time_t when);
+
+// What the program asks of a file it has open.
+struct OpenFileFacts {
+  bool regular = false;  // a plain file, not a folder or a device
+  std::int64_t size = 0;
+  std::time_t modified = 0;
+};
+// Nothing when the system cannot tell.
+std::optional<OpenFileFacts> FactsOfOpenFile(std::FILE* file);
 
 // The folder of the running executable, with a trailing separator; empty when unknown.
 std::string ExecutableFolder();
