@@ -19,6 +19,7 @@
 #include "platform/FileIO.h"
 #include "platform/Messages.h"
 #include "platform/RuntimeConvert.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 
 namespace ked {
@@ -27,23 +28,13 @@ namespace {
 constexpr const char* kHelpFile = "Mouvements.pdf";
 constexpr const char* kSpecialHelpFile = "Mouvements_Speciaux.pdf";
 
-QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int value) {
-  auto* spin = new QSpinBox(parent);
-  spin->setObjectName(name);
-  spin->setRange(min, max);
-  spin->setValue(value);
-  return spin;
-}
-
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
+  auto* button = Named(new QPushButton(QString::fromUtf8(caption), parent), name);
   return button;
 }
 
 QLabel* Label(QWidget* parent, const char* name, const char* caption) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(name);
+  auto* label = Named(new QLabel(QString::fromUtf8(caption), parent), name);
   return label;
 }
 
@@ -84,15 +75,15 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
     : KedWindow(context, "TFMouvChoix", parent) {
   setWindowTitle(QString::fromUtf8("Util_Ked Choisir Mouvements Inter-Séances"));
 
-  SpPaires = Spin(this, "SpPaires", 5, 72, plan_.Pairs());
-  SpSeance = Spin(this, "SpSeance", 1, 3, 2);
+  SpPaires = NamedSpin(this, "SpPaires", 5, 72, plan_.Pairs());
+  SpSeance = NamedSpin(this, "SpSeance", 1, 3, 2);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Bt_Analyser = Button(this, "Bt_Analyser", "Extraction de la sélection");
-  SpEd_Section = Spin(this, "SpEd_Section", 1, 4, plan_.SectionCount().value);
-  SpEd_T = Spin(this, "SpEd_T", 4, 14, plan_.Rounds().value);
+  SpEd_Section = NamedSpin(this, "SpEd_Section", 1, 4, plan_.SectionCount().value);
+  SpEd_T = NamedSpin(this, "SpEd_T", 4, 14, plan_.Rounds().value);
 
   const char* groupNames[] = {"Rgp_A", "Rgp_B", "Rgp_C", "Rgp_D"};
   const char* groupCaptions[] = {"Section A", "Section B", "Section C", "Section D"};
@@ -102,7 +93,7 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
     groups_[i] = new QGroupBox(QString::fromUtf8(groupCaptions[i]), this);
     groups_[i]->setObjectName(groupNames[i]);
     const SpinValue& v = plan_.TablesOf(static_cast<Section>(i));
-    tables_[i] = Spin(this, spinNames[i], v.min, v.max, v.value);
+    tables_[i] = NamedSpin(this, spinNames[i], v.min, v.max, v.value);
     tableLabels_[i] = Label(this, labelNames[i], "Nb Tables");
   }
   kinds_[0] = AddItems(groups_[0], {"Mitchell", "Elargi", "Appendice", "H. Entrelacés",

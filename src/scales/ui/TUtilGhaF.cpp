@@ -11,6 +11,7 @@
 #include "platform/FileIO.h"
 #include "platform/Messages.h"
 #include "platform/RuntimeConvert.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "scales/GanaTimes.h"
 #include "scales/SpinText.h"
@@ -20,8 +21,7 @@ namespace ked {
 namespace {
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, const char* text) {
-  auto* box = new QLineEdit(QString::fromUtf8(text), parent);
-  box->setObjectName(name);
+  auto* box = Named(new QLineEdit(QString::fromUtf8(text), parent), name);
   return box;
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "scales/SpinText.h"
 #include "scales/VpScale.h"
@@ -15,17 +16,8 @@ namespace ked {
 
 namespace {
 
-QSpinBox* MakeSpin(QWidget* parent, const char* name, int minimum, int maximum, int value) {
-  auto* spin = new QSpinBox(parent);
-  spin->setObjectName(name);
-  spin->setRange(minimum, maximum);
-  spin->setValue(value);
-  return spin;
-}
-
 QLineEdit* MakeResultBox(QWidget* parent, const char* name) {
-  auto* box = new QLineEdit("10,00", parent);
-  box->setObjectName(name);
+  auto* box = Named(new QLineEdit("10,00", parent), name);
   box->setAlignment(Qt::AlignRight);
   return box;
 }
@@ -36,8 +28,8 @@ TUtil_FPV::TUtil_FPV(AppContext& context, QWidget* parent)
     : KedWindow(context, "TUtil_FPV", parent) {
   setWindowTitle(QString::fromUtf8("Calcul des barêmes : IMPs -> PV"));
 
-  SpDonnes = MakeSpin(this, "SpDonnes", kVpMinDeals, kVpMaxDeals, 14);
-  SpImps = MakeSpin(this, "SpImps", 0, kVpMaxImps, 0);
+  SpDonnes = NamedSpin(this, "SpDonnes", kVpMinDeals, kVpMaxDeals, 14);
+  SpImps = NamedSpin(this, "SpImps", 0, kVpMaxImps, 0);
   SpImps->findChild<QLineEdit*>()->setMaxLength(2);
   EdGagnant = MakeResultBox(this, "EdGagnant");
   EdPerdant = MakeResultBox(this, "EdPerdant");
