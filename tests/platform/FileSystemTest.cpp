@@ -64,6 +64,29 @@ TEST(FileSystem, UniqueFilesAreNewBinaryAndDated) {
   EXPECT_TRUE(SetFileModificationTime(dir.File(".ked-none"), 0) == false);
 }
 
+TEST(FileSystem, FactsOfAnOpenFile) {
+  test::TempDir dir;
+  const std::string path = dir.File("forme.doc");
+  ASSERT_TRUE(WriteFileBytes(path, "12345"));
+  const std::time_t when = 1300000000;
+  ASSERT_TRUE(SetFileModificationTime(path, when));
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  const std::optional<OpenFileFacts> facts = FactsOfOpenFile(file);
+  std::fclose(file);
+  ASSERT_TRUE(facts);
+  EXPECT_TRUE(facts->regular);
+  EXPECT_EQ(facts->size, 5);
+  EXPECT_EQ(facts->modified, when);
+  // A folder, where the system lets it be opened as a file, is not a plain file.
+  if (std::FILE* folder = std::fopen(dir.Folder().c_str(), "rb")) {
+    const std::optional<OpenFileFacts> folderFacts = FactsOfOpenFile(folder);
+    std::fclose(folder);
+    ASSERT_TRUE(folderFacts);
+    EXPECT_FALSE(folderFacts->regular);
+  }
+}
+
 TEST(FileSystem, ExecutableFolderEndsWithASeparator) {
   const std::string folder = ExecutableFolder();
   ASSERT_FALSE(folder.empty());

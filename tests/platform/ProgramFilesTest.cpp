@@ -31,6 +31,15 @@ class ProgramFilesTest : public ::testing::Test {
   test::TempDir home;       // the user's data folder
 };
 
+// The running program's files are those of its executable's folder: the tests
+// lie beside the installation files, as the program does.
+TEST(ProgramFilesOfRunningProgram, FindsTheFilesBesideTheExecutable) {
+  const ProgramFiles files = ProgramFiles::OfRunningProgram();
+  EXPECT_EQ(files.ProgramFolder(), ExecutableFolder());
+  for (const char* name : {"FRuser.hlp", "Util_Ked.hlp", "Poules.frf"})
+    EXPECT_TRUE(FileExists(files.Read(name))) << name;
+}
+
 TEST_F(ProgramFilesTest, AWritableProgramFolderKeepsEverything) {
   Install("Poules.frf", "gabarit");
   const ProgramFiles files = ProgramFiles::For(installed.Folder(), home.Folder());
