@@ -77,10 +77,10 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
 
   SpPaires = NamedSpin(this, "SpPaires", 5, 72, plan_.Pairs());
   SpSeance = NamedSpin(this, "SpSeance", 1, 3, 2);
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName("Memo1");
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoPropositions = new QPlainTextEdit(this);
+  MemoPropositions->setObjectName("Memo1");
+  MemoPropositions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoPropositions->setLineWrapMode(QPlainTextEdit::NoWrap);
   Bt_Analyser = Button(this, "Bt_Analyser", "Extraction de la sélection");
   SpEd_Section = NamedSpin(this, "SpEd_Section", 1, 4, plan_.SectionCount().value);
   SpEd_T = NamedSpin(this, "SpEd_T", 4, 14, plan_.Rounds().value);
@@ -117,7 +117,7 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
   event->addStretch();
   auto* left = new QVBoxLayout;
   left->addLayout(event);
-  left->addWidget(Memo1, 1);
+  left->addWidget(MemoPropositions, 1);
   left->addWidget(Bt_Analyser);
 
   auto* right = new QVBoxLayout;
@@ -228,12 +228,12 @@ void TFMouvChoix::ShowCatalogueEntry() {
 void TFMouvChoix::SetMemoLines(const std::vector<std::string>& lines) {
   QStringList text;
   for (const auto& line : lines) text << Q(line);
-  Memo1->setPlainText(text.join('\n'));
+  MemoPropositions->setPlainText(text.join('\n'));
 }
 
 void TFMouvChoix::Bt_AnalyserClick() {
   // Qt separates the selected lines with paragraph separators; the lines are CR LF ended.
-  QString selection = Memo1->textCursor().selectedText();
+  QString selection = MemoPropositions->textCursor().selectedText();
   selection.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   selection.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
   const Extraction extraction = ExtractSelection(S(selection));

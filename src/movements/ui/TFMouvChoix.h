@@ -44,7 +44,7 @@ class TFMouvChoix : public KedWindow {
 
   QSpinBox* SpPaires = nullptr;
   QSpinBox* SpSeance = nullptr;
-  QPlainTextEdit* Memo1 = nullptr;
+  QPlainTextEdit* MemoPropositions = nullptr;
   QPushButton* Bt_Analyser = nullptr;
   QSpinBox* SpEd_Section = nullptr;
   QSpinBox* SpEd_T = nullptr;
