@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -43,13 +44,25 @@ QUrl ShellUrl(const std::string& pathOrAddress) {
   return QUrl(target, QUrl::TolerantMode);
 }
 
+QWidget* DialogParent() {
+  // A box asked from a dialog stands over the dialog; otherwise over the
+  // program's active window, wherever the director moved it. Between two boxes
+  // in a row no window may be active yet: the last one that was.
+  static QPointer<QWidget> last;
+  QWidget* now = QApplication::activeModalWidget();
+  if (!now) now = QApplication::activeWindow();
+  if (now) last = now;
+  else if (last && last->isVisible()) now = last;
+  return now;
+}
+
 bool QtPlatform::ShellOpen(const std::string& pathOrAddress) {
   return QDesktopServices::openUrl(ShellUrl(pathOrAddress));
 }
 
 MessageButton QtPlatform::MessageBox(MessageKind kind, const std::string& text,
                                      MessageButtons buttons) {
-  QMessageBox box;
+  QMessageBox box(DialogParent());
   box.setWindowTitle(MessageKindTitle(kind));
   box.setText(DisplayText(text));
   switch (kind) {
@@ -77,7 +90,7 @@ MessageButton QtPlatform::MessageBox(MessageKind kind, const std::string& text,
 }
 
 void QtPlatform::ShowMessage(const std::string& text) {
-  QMessageBox box;
+  QMessageBox box(DialogParent());
   box.setWindowTitle(kApplicationTitle);
   box.setText(DisplayText(text));
   box.addButton("OK", QMessageBox::AcceptRole);
@@ -85,7 +98,7 @@ void QtPlatform::ShowMessage(const std::string& text) {
 }
 
 std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& r) {
-  QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title),
+  QString path = QFileDialog::getOpenFileName(DialogParent(), Q(r.title),
                                               Q(r.initialDirectory), Q(r.filter));
   if (path.isEmpty()) return std::nullopt;
   return S(path);
@@ -95,7 +108,7 @@ std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& r
   // A proposed name that is already a full path stands on its own.
   const bool fullPath = !r.fileName.empty() && r.fileName.front() == '/';
   QString start = Q(fullPath ? r.fileName : JoinPath(r.initialDirectory, r.fileName));
-  QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(r.title), start,
+  QString path = QFileDialog::getSaveFileName(DialogParent(), Q(r.title), start,
                                               Q(r.filter));
   if (path.isEmpty()) return std::nullopt;
   if (!r.defaultExtension.empty() && QFileInfo(path).suffix().isEmpty())
@@ -169,7 +182,7 @@ bool QtPlatform::PageExists(const std::string& address) {
 void QtPlatform::ShowHelp(const std::string& helpFile, int helpNumber) {
   auto content = ReadFileBytes(helpFile);
   auto page = content ? FindHelpPage(*content, helpNumber) : std::nullopt;
-  QDialog dialog(QApplication::activeWindow());
+  QDialog dialog(DialogParent());
   dialog.setObjectName("HelpWindow");
   dialog.setWindowTitle(page ? "Aide - " + Q(page->title) : QString("Aide"));
   auto* layout = new QVBoxLayout(&dialog);

@@ -7,6 +7,8 @@
 
 #include "platform/Platform.h"
 
+class QWidget;
+
 namespace ked {
 
 class QtPlatform : public Platform {
@@ -30,6 +32,10 @@ class QtPlatform : public Platform {
   std::function<void(const ReportDocument&)> previewWindow;
   std::function<void(const std::string&)> designerWindow;
 };
+
+// The window a message box or a dialog of the program stands over: the dialog
+// or window of the program that is active, else the last one that was.
+QWidget* DialogParent();
 
 // What the shell is handed, as a URL: addresses as they are (with the
 // backslashes of "http:\\host\page" turned into slashes), paths as local files.
