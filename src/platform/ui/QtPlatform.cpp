@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -28,6 +29,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/HelpFile.h"
+#include "platform/Messages.h"
 #include "platform/SystemPowerOff.h"
 #include "platform/ui/QtText.h"
 #include "pool/Utildec.h"  // ProgramVersion, which the probe names itself with
@@ -56,8 +58,47 @@ QWidget* DialogParent() {
   return now;
 }
 
+namespace {
+#if defined(__linux__)
+// How long xdg-open may take to say that no program opens the target; past
+// it, the program it started is opening (some keep xdg-open running).
+constexpr int kOpenVerdictMs = 1500;
+#endif
+
+// The desktop's open operation; false when no program opens the target.
+bool OpenWithDesktop(const QUrl& url) {
+#if defined(__linux__)
+  // Qt's own open only tells whether xdg-open started: ask for its verdict.
+  auto* process = new QProcess;
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  process->start("xdg-open", {url.isLocalFile() ? url.toLocalFile() : url.toString()});
+  if (!process->waitForStarted(kOpenVerdictMs)) {
+    delete process;
+    return QDesktopServices::openUrl(url);
+  }
+  if (process->waitForFinished(kOpenVerdictMs)) {
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
+  }
+  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  return true;
+#else
+  return QDesktopServices::openUrl(url);
+#endif
+}
+}  // namespace
+
 bool QtPlatform::ShellOpen(const std::string& pathOrAddress) {
-  return QDesktopServices::openUrl(ShellUrl(pathOrAddress));
+  const QUrl url = ShellUrl(pathOrAddress);
+  if (OpenWithDesktop(url)) return true;
+  // For a file, the director is told which one, so that he can open it himself;
+  // the callers of an address tell what it was for.
+  if (url.isLocalFile())
+    ShowMessage(QFileInfo::exists(url.toLocalFile()) ? NoProgramMessage(pathOrAddress)
+                                                     : MissingFileMessage(pathOrAddress));
+  return false;
 }
 
 MessageButton QtPlatform::MessageBox(MessageKind kind, const std::string& text,

@@ -13,6 +13,7 @@ namespace ked {
 
 class QtPlatform : public Platform {
  public:
+  // When no program opens a file, the user is told so, with the file's path.
   bool ShellOpen(const std::string& pathOrAddress) override;
   MessageButton MessageBox(MessageKind kind, const std::string& text,
                            MessageButtons buttons) override;
