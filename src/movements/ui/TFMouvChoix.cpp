@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "movements/MovementCatalogue.h"
 #include "movements/SeedingFileBuilder.h"
@@ -89,7 +90,7 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // read whole, without scrolling sideways
   Bt_Analyser = Button(this, "Bt_Analyser", "Extraction de la sélection");
   SpEd_Section = Spin(this, "SpEd_Section", 1, 4, plan_.SectionCount().value);
   SpEd_T = Spin(this, "SpEd_T", 4, 14, plan_.Rounds().value);
@@ -236,7 +237,16 @@ void TFMouvChoix::ShowCatalogueEntry() {
 
 void TFMouvChoix::SetMemoLines(const std::vector<std::string>& lines) {
   QStringList text;
-  for (const auto& line : lines) text << Q(line);
+  size_t longest = 0;
+  for (const auto& line : lines) {
+    text << Q(line);
+    longest = std::max(longest, line.size());
+  }
+  // The lines wrap at the memo's width; a damaged catalogue's line of
+  // megabytes would take minutes to wrap, and is shown unwrapped.
+  constexpr size_t kLongestWrapped = 20000;
+  Memo1->setLineWrapMode(longest > kLongestWrapped ? QPlainTextEdit::NoWrap
+                                                   : QPlainTextEdit::WidgetWidth);
   Memo1->setPlainText(text.join('\n'));
 }
 

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -146,11 +147,22 @@ std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& r
 }
 
 std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& r) {
-  // A proposed name that is already a full path stands on its own.
-  const bool fullPath = !r.fileName.empty() && r.fileName.front() == '/';
-  QString start = Q(fullPath ? r.fileName : JoinPath(r.initialDirectory, r.fileName));
-  QString path = QFileDialog::getSaveFileName(DialogParent(), Q(r.title), start,
-                                              Q(r.filter));
+  // A proposed name that is already a full path stands on its own, in its
+  // folder; when that folder does not exist (no "Magic Files" yet), the dialog
+  // starts with the name in the starting folder, else in the documents folder,
+  // never wherever the last dialog was left.
+  const QFileInfo proposed(Q(r.fileName));
+  QString start;
+  if (!r.fileName.empty() && proposed.isAbsolute()) {
+    QString folder = proposed.absolutePath();
+    if (!QFileInfo(folder).isDir())
+      folder = QFileInfo(Q(r.initialDirectory)).isDir() ? Q(r.initialDirectory)
+                                                          : Q(DocumentsFolder());
+    start = QDir(folder).filePath(proposed.fileName());
+  } else {
+    start = Q(JoinPath(r.initialDirectory, r.fileName));
+  }
+  QString path = QFileDialog::getSaveFileName(DialogParent(), Q(r.title), start, Q(r.filter));
   if (path.isEmpty()) return std::nullopt;
   if (!r.defaultExtension.empty() && QFileInfo(path).suffix().isEmpty())
     path += "." + Q(r.defaultExtension);

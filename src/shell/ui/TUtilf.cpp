@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/IniFile.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/HelpKey.h"
 #include "platform/ui/QtText.h"
 #include "pool/Utildec.h"
@@ -53,7 +54,10 @@ TUtilf::TUtilf(AppContext& context) : QMainWindow(nullptr), ctx_(context) {
   if (!updateSwitch_->isChecked()) CheckForUpdate();
 }
 
-void TUtilf::RegisterWindow(WindowId id, QWidget* window) { windows_[id] = window; }
+void TUtilf::RegisterWindow(WindowId id, QWidget* window) {
+  windows_[id] = window;
+  ReturnFocusWhenHidden(window, this);
+}
 
 // ---- controls -------------------------------------------------------------------
 
