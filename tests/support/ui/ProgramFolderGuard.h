@@ -42,8 +42,11 @@ class ProgramFolderGuard {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
       const std::string name = entry.path().filename().string();
-      // ked-cli's check that it may write there, from another test running meanwhile.
+      // ked-cli's check that it may write there, from another test running
+      // meanwhile; the programs, which the build (not a test) writes there.
       if (name.rfind(".ked-write-test-", 0) == 0 || !entry.is_regular_file(ec)) continue;
+      using std::filesystem::perms;
+      if ((entry.status(ec).permissions() & perms::owner_exec) != perms::none) continue;
       files[name] = {entry.file_size(ec), entry.last_write_time(ec)};
     }
     return files;
