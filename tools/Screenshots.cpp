@@ -10,12 +10,14 @@
 #include "platform/ui/QtPlatform.h"
 #include "platform/ui/QtText.h"
 #include "shell/ui/AppWindows.h"
+#include "shell/ui/ProgramSetup.h"
 #include "shell/ui/TUtilf.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   QApplication app(argc, argv);
+  ked::SetUpProgram(app);  // as the program does: Qt's texts in French
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("screenshots");
   QDir().mkpath(out);
 

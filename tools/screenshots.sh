@@ -6,8 +6,11 @@ cd "$(dirname "$0")/.."
 ./ked build
 out=docs/screenshots
 mkdir -p "$out"
+# In the users' own locale: the build's compiled fr_FR.UTF-8 (see tests/CMakeLists.txt).
+export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
+[ -d build/locale/fr_FR.UTF-8 ] && export LOCPATH="$PWD/build/locale"
 if command -v xvfb-run >/dev/null; then
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/ked_screenshots "$out"
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" build/bin/ked_screenshots "$out"
 else
   QT_QPA_PLATFORM=offscreen build/bin/ked_screenshots "$out"
 fi

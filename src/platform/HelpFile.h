@@ -15,4 +15,12 @@ struct HelpPage {
 // The page of that number; the first page when none bears it.
 std::optional<HelpPage> FindHelpPage(const std::string& content, int number);
 
+// The help number of a window of the program, or of a control of that window,
+// by their names (the objectName); `control` is empty for the window itself.
+struct HelpTopic {
+  std::string window;
+  std::string control;
+  int number = 0;
+};
+
 }  // namespace ked

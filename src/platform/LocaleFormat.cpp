@@ -1,6 +1,7 @@
 #include "platform/LocaleFormat.h"
 
-#include <cctype>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +19,60 @@ LocaleFormat LocaleFormat::French() {
 }
 
 namespace {
-std::string ReplaceDecimalPoint(std::string s, const LocaleFormat& locale) {
+// ASCII classes that do not depend on the C library's locale.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiAlnum(char c) {
+  return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool StartsWith(std::string_view text, size_t at, std::string_view part) {
+  return !part.empty() && text.substr(at, part.size()) == part;
+}
+
+// Characters a user cannot tell apart on screen, and types one for another.
+const std::vector<std::vector<std::string>>& LookAlikes() {
+  static const std::vector<std::vector<std::string>> classes = {
+      // blank, no-break space, narrow no-break space, thin space, figure space
+      {" ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89", "\xE2\x80\x87"},
+      // apostrophe, right single quotation mark, modifier letter apostrophe
+      {"'", "\xE2\x80\x99", "\xCA\xBC"},
+      // hyphen-minus, minus sign
+      {"-", "\xE2\x88\x92"},
+  };
+  return classes;
+}
+
+// The character itself and those that look like it.
+std::vector<std::string> WithLookAlikes(const std::string& character) {
+  for (const auto& group : LookAlikes())
+    for (const std::string& member : group)
+      if (member == character) return group;
+  return {character};
+}
+
+// The length of the blank (of any kind) at `at`, 0 when there is none.
+size_t BlankAt(std::string_view text, size_t at) {
+  if (at < text.size() && text[at] == '\t') return 1;
+  for (const std::string& blank : LookAlikes().front())
+    if (StartsWith(text, at, blank)) return blank.size();
+  return 0;
+}
+
+// The C syntax of the number, with '.' and '-', whatever the C library's locale.
+std::string FixedDigits(double value, int decimals) {
+  std::string buf(400 + static_cast<size_t>(std::max(decimals, 0)), '\0');
+  auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed,
+                         decimals);
+  buf.resize(r.ptr - buf.data());
+  return buf;
+}
+
+// Writes the number's C syntax in the locale's signs.
+std::string LocaliseSigns(std::string s, const LocaleFormat& locale) {
   auto dot = s.find('.');
   if (dot != std::string::npos) s.replace(dot, 1, locale.decimalSeparator);
+  if (!s.empty() && s[0] == '-') s.replace(0, 1, locale.negativeSign);
   return s;
 }
 
@@ -34,17 +86,22 @@ std::string GroupThousands(const std::string& digits, const std::string& separat
   return out;
 }
 
-// Removes every occurrence of the separator that stands between two digits.
-std::string StripGrouping(std::string_view text, const std::string& sep) {
+// Removes every occurrence of one of the separators that stands between two digits.
+std::string StripGrouping(std::string_view text, const std::vector<std::string>& separators) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
-    if (!sep.empty() && text.substr(i, sep.size()) == sep && !out.empty() &&
-        std::isdigit(static_cast<unsigned char>(out.back())) && i + sep.size() < text.size() &&
-        std::isdigit(static_cast<unsigned char>(text[i + sep.size()]))) {
-      i += sep.size();
-      continue;
+    bool skipped = false;
+    if (!out.empty() && IsDigit(out.back())) {
+      for (const std::string& sep : separators) {
+        if (StartsWith(text, i, sep) && i + sep.size() < text.size() &&
+            IsDigit(text[i + sep.size()])) {
+          i += sep.size();
+          skipped = true;
+          break;
+        }
+      }
     }
-    out += text[i++];
+    if (!skipped) out += text[i++];
   }
   return out;
 }
@@ -60,10 +117,10 @@ size_t AppendQuoted(const std::string& format, size_t quote, std::string& out) {
 std::string FormatGeneral(double value, const LocaleFormat& locale) {
   if (value == 0) return "0";
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15G", value);
-  std::string s = buf;
-  // %G already drops trailing zeros; keep the exponent as the runtime writes it.
-  auto e = s.find('E');
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  std::string s(buf, r.ptr);
+  // Trailing zeros are already dropped; the exponent is written as the runtime writes it.
+  auto e = s.find('e');
   if (e != std::string::npos) {
     std::string mantissa = s.substr(0, e);
     int exponent = std::atoi(s.c_str() + e + 1);
@@ -71,14 +128,12 @@ std::string FormatGeneral(double value, const LocaleFormat& locale) {
     std::snprintf(ebuf, sizeof ebuf, "E%s%02d", exponent < 0 ? "-" : "+", std::abs(exponent));
     s = mantissa + ebuf;
   }
-  return ReplaceDecimalPoint(s, locale);
+  return LocaliseSigns(s, locale);
 }
 
 std::string FormatFixed(double value, int decimals, bool grouping, const LocaleFormat& locale) {
-  char buf[512];
-  // printf rounds the exact binary value, ties to even.
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  std::string s = buf;
+  // The exact binary value rounded, ties to even.
+  std::string s = FixedDigits(value, decimals);
   bool negative = !s.empty() && s[0] == '-';
   if (negative) s.erase(0, 1);
   // "-0,00" reads as zero.
@@ -87,7 +142,7 @@ std::string FormatFixed(double value, int decimals, bool grouping, const LocaleF
   std::string intPart = s.substr(0, dot);
   std::string frac = dot == std::string::npos ? "" : s.substr(dot + 1);
   if (grouping) intPart = GroupThousands(intPart, locale.thousandsSeparator);
-  std::string out = negative ? "-" : "";
+  std::string out = negative ? locale.negativeSign : "";
   out += intPart;
   if (!frac.empty()) out += locale.decimalSeparator + frac;
   return out;
@@ -99,18 +154,31 @@ std::optional<double> ParseFloat(std::string_view text, const LocaleFormat& loca
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   };
   skipBlanks();
-  std::string c;  // the number in C syntax
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) c += text[i++];
+  std::string c;  // the number in C syntax, without its sign
+  bool negative = false;
+  if (i < text.size() && text[i] == '+') {
+    ++i;
+  } else {
+    std::vector<std::string> minus = WithLookAlikes(locale.negativeSign);
+    minus.push_back("-");
+    for (const std::string& sign : minus) {
+      if (StartsWith(text, i, sign)) {
+        i += sign.size();
+        negative = true;
+        break;
+      }
+    }
+  }
   size_t digits = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+  while (i < text.size() && IsDigit(text[i])) {
     c += text[i++];
     ++digits;
   }
   const std::string& ds = locale.decimalSeparator;
-  if (!ds.empty() && text.substr(i, ds.size()) == ds) {
+  if (StartsWith(text, i, ds)) {
     i += ds.size();
     c += '.';
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    while (i < text.size() && IsDigit(text[i])) {
       c += text[i++];
       ++digits;
     }
@@ -121,7 +189,7 @@ std::optional<double> ParseFloat(std::string_view text, const LocaleFormat& loca
     size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) exp += text[j++];
     size_t expDigits = 0;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+    while (j < text.size() && IsDigit(text[j])) {
       exp += text[j++];
       ++expDigits;
     }
@@ -131,16 +199,26 @@ std::optional<double> ParseFloat(std::string_view text, const LocaleFormat& loca
   }
   skipBlanks();
   if (i != text.size()) return std::nullopt;
-  double v = std::strtod(c.c_str(), nullptr);
-  if (!std::isfinite(v)) return std::nullopt;
-  return v;
+  double v = 0;
+  const auto r = std::from_chars(c.data(), c.data() + c.size(), v);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too small to be told from zero reads as zero; too large is no number.
+    const bool tiny = c.find("e-") != std::string::npos || c.rfind("0.", 0) == 0;
+    if (!tiny) return std::nullopt;
+    v = 0;
+  } else if (r.ec != std::errc() || r.ptr != c.data() + c.size() || !std::isfinite(v)) {
+    return std::nullopt;
+  }
+  return negative ? -v : v;
 }
 
 std::optional<double> ParseGroupedFloat(std::string_view text, const LocaleFormat& locale) {
-  std::string stripped = StripGrouping(text, locale.thousandsSeparator);
+  std::vector<std::string> separators = WithLookAlikes(locale.thousandsSeparator);
   // A blank typed in place of the locale's separator is grouping too.
-  if (locale.thousandsSeparator != " ") stripped = StripGrouping(stripped, " ");
-  return ParseFloat(stripped, locale);
+  for (const std::string& blank : LookAlikes().front()) separators.push_back(blank);
+  std::erase(separators, locale.decimalSeparator);
+  std::erase(separators, std::string());
+  return ParseFloat(StripGrouping(text, separators), locale);
 }
 
 std::string FormatDate(int dayNumber, const std::string& format, const LocaleFormat& locale) {
@@ -177,28 +255,32 @@ std::string FormatShortDate(int dayNumber, const LocaleFormat& locale) {
 }
 
 std::optional<int> ParseShortDate(std::string_view text, const LocaleFormat& locale) {
-  // The fields come in the order of the format; any non-digit separates them.
+  // The fields come in the order of the format; whatever is neither a digit nor
+  // a letter separates them.
   std::vector<char> order;
   for (char ch : locale.shortDateFormat)
     if ((ch == 'd' || ch == 'M' || ch == 'y') && (order.empty() || order.back() != ch))
       order.push_back(ch);
+  auto isSeparator = [](char c) { return !IsAsciiAlnum(c); };
   std::vector<int> fields;
   std::vector<size_t> widths;
   size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
   while (i < text.size()) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    const size_t blank = BlankAt(text, i);
+    if (blank == 0) break;
+    i += blank;
+  }
+  while (i < text.size()) {
+    if (!IsDigit(text[i])) return std::nullopt;
     size_t start = i;
     long v = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && i - start < 6)
-      v = v * 10 + (text[i++] - '0');
+    while (i < text.size() && IsDigit(text[i]) && i - start < 6) v = v * 10 + (text[i++] - '0');
     fields.push_back(static_cast<int>(v));
     widths.push_back(i - start);
     if (i < text.size()) {
-      // One separator, then the next field.
-      if (std::isalnum(static_cast<unsigned char>(text[i]))) return std::nullopt;
-      ++i;
-      while (i < text.size() && text[i] == ' ') ++i;
+      // Separators, then the next field.
+      if (!isSeparator(text[i])) return std::nullopt;
+      while (i < text.size() && isSeparator(text[i])) ++i;
       if (i == text.size()) return std::nullopt;
     }
   }
@@ -216,31 +298,150 @@ std::optional<int> ParseShortDate(std::string_view text, const LocaleFormat& loc
   return DayNumberFromCivil(date);
 }
 
-std::string FormatTime(int secondsOfDay, const std::string& format) {
-  int h = secondsOfDay / 3600, m = secondsOfDay / 60 % 60, s = secondsOfDay % 60;
-  std::string out;
-  char buf[16];
+namespace {
+// One piece of a time format: a field, or literal text.
+struct TimeToken {
+  char field = 0;  // 'H', 'h', 'm', 's', 'A' (AM/PM upper case), 'a' (lower case); 0: literal
+  std::string literal;
+};
+
+std::vector<TimeToken> TimeTokens(const std::string& format) {
+  std::vector<TimeToken> tokens;
   for (size_t i = 0; i < format.size();) {
     char ch = format[i];
     if (ch == '\'') {
-      i = AppendQuoted(format, i, out);
+      std::string text;
+      i = AppendQuoted(format, i, text);
+      tokens.push_back({0, text});
       continue;
     }
     size_t run = 1;
     while (i + run < format.size() && format[i + run] == ch) ++run;
-    int v = -1;
-    if (ch == 'H' || ch == 'h') v = h;
-    else if (ch == 'm') v = m;
-    else if (ch == 's') v = s;
-    if (v >= 0) { std::snprintf(buf, sizeof buf, run >= 2 ? "%02d" : "%d", v); out += buf; }
-    else out.append(run, ch);
+    if (ch == 'H' || ch == 'h' || ch == 'm' || ch == 's') {
+      tokens.push_back({ch, std::string(run, ch)});
+    } else if (ch == 'A' || ch == 'a') {
+      // "AP" and "ap" as one token, "A" and "a" alone as well.
+      const char p = ch == 'A' ? 'P' : 'p';
+      if (run == 1 && i + 1 < format.size() && format[i + 1] == p) ++run;
+      tokens.push_back({ch, format.substr(i, run)});
+    } else {
+      tokens.push_back({0, std::string(run, ch)});
+    }
     i += run;
+  }
+  return tokens;
+}
+
+bool HasMeridiem(const std::vector<TimeToken>& tokens) {
+  return std::any_of(tokens.begin(), tokens.end(),
+                     [](const TimeToken& t) { return t.field == 'A' || t.field == 'a'; });
+}
+
+std::string CaseOf(std::string text, bool lower) {
+  for (char& c : text)
+    if (lower) c = AsciiLower(c);
+    else if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
+}  // namespace
+
+std::string FormatTime(int secondsOfDay, const std::string& format, const LocaleFormat& locale) {
+  const int h = secondsOfDay / 3600, m = secondsOfDay / 60 % 60, s = secondsOfDay % 60;
+  const std::vector<TimeToken> tokens = TimeTokens(format);
+  const bool twelveHours = HasMeridiem(tokens);
+  std::string out;
+  char buf[16];
+  for (const TimeToken& t : tokens) {
+    int v = -1;
+    if (t.field == 'H') v = h;
+    else if (t.field == 'h') v = twelveHours ? (h % 12 == 0 ? 12 : h % 12) : h;
+    else if (t.field == 'm') v = m;
+    else if (t.field == 's') v = s;
+    if (v >= 0) {
+      std::snprintf(buf, sizeof buf, t.literal.size() >= 2 ? "%02d" : "%d", v);
+      out += buf;
+    } else if (t.field == 'A' || t.field == 'a') {
+      out += CaseOf(h < 12 ? locale.amText : locale.pmText, t.field == 'a');
+    } else {
+      out += t.literal;
+    }
   }
   return out;
 }
 
 std::string FormatLongTime(int secondsOfDay, const LocaleFormat& locale) {
-  return FormatTime(secondsOfDay, locale.longTimeFormat);
+  return FormatTime(secondsOfDay, locale.longTimeFormat, locale);
+}
+
+std::optional<int> ParseTime(std::string_view text, const std::string& format,
+                             const LocaleFormat& locale) {
+  const std::vector<TimeToken> tokens = TimeTokens(format);
+  const bool twelveHours = HasMeridiem(tokens);
+  int h = -1, m = -1, s = 0;
+  int meridiem = -1;  // 0 before noon, 1 after
+  size_t i = 0;
+  auto skipBlanks = [&] {
+    while (size_t n = BlankAt(text, i)) i += n;
+  };
+  skipBlanks();
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    const TimeToken& t = tokens[k];
+    if (t.field == 'H' || t.field == 'h' || t.field == 'm' || t.field == 's') {
+      size_t digits = 0;
+      int v = 0;
+      while (i < text.size() && IsDigit(text[i]) && digits < 2) {
+        v = v * 10 + (text[i++] - '0');
+        ++digits;
+      }
+      if (digits == 0) return std::nullopt;
+      (t.field == 'm' ? m : t.field == 's' ? s : h) = v;
+    } else if (t.field == 'A' || t.field == 'a') {
+      skipBlanks();
+      const std::string& am = locale.amText;
+      const std::string& pm = locale.pmText;
+      if (SameIgnoringCase(text.substr(i, am.size()), am) && !am.empty()) {
+        meridiem = 0;
+        i += am.size();
+      } else if (SameIgnoringCase(text.substr(i, pm.size()), pm) && !pm.empty()) {
+        meridiem = 1;
+        i += pm.size();
+      } else {
+        return std::nullopt;
+      }
+    } else {
+      // Literal text; its blanks match any kind of blank, or none.
+      for (size_t j = 0; j < t.literal.size();) {
+        if (size_t n = BlankAt(t.literal, j)) {
+          j += n;
+          skipBlanks();
+        } else if (i < text.size() && text[i] == t.literal[j]) {
+          ++i;
+          ++j;
+        } else {
+          return std::nullopt;
+        }
+      }
+    }
+  }
+  skipBlanks();
+  if (i != text.size() || h < 0 || m < 0) return std::nullopt;
+  if (twelveHours && meridiem >= 0) {
+    if (h < 1 || h > 12) return std::nullopt;
+    h = h % 12 + 12 * meridiem;
+  }
+  if (h > 23 || m > 59 || s > 59) return std::nullopt;
+  return h * 3600 + m * 60 + s;
+}
+
+std::optional<int> ParseLongTime(std::string_view text, const LocaleFormat& locale) {
+  return ParseTime(text, locale.longTimeFormat, locale);
 }
 
 }  // namespace ked

@@ -1,10 +1,15 @@
 // The configuration window stays unlocked, with what was typed, while the
-// director fetches a telephone number from another application.
+// director fetches a telephone number from another application; what is typed
+// and saved is written, in the user's own locale.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "DesktopFixture.h"
+#include "shell/CommitteeConfig.h"
+#include "shell/ConfigurationForm.h"
 #include "shell/ui/TUtilFMod.h"
 
 namespace ked::test {
@@ -38,6 +43,38 @@ TEST_F(ConfigurationDesktopTest, AVisitToAnotherApplicationKeepsItUnlocked) {
   ComeBackTo(Main());
   ComeBackTo(Window());
   EXPECT_FALSE(Unlocked());
+}
+
+TEST_F(ConfigurationDesktopTest, ACommitteeNameTypedAndSavedIsWrittenWithoutABox) {
+  Click(Main(), "BpModification");
+  ComeBackTo(Window());
+  QTest::keyClicks(Field("EditPasseword"), "vermine");
+  QLineEdit* name = Field("EdCpNm1");
+  name->selectAll();
+  QTest::keyClicks(name, "de Provence");
+
+  // Any box that shows is noted and closed.
+  std::vector<std::string> boxes;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&boxes] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      boxes.push_back(TextOf(box));
+      box->close();
+    }
+  });
+  watch.start(50);
+  Click(Window(), "BtEnregistrer");
+  QTest::qWait(300);
+  watch.stop();
+
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  const CommitteeConfig saved = ReadCommitteeConfig(folder.File(kConfigFileName), context.locale);
+  EXPECT_EQ(saved.committeeName, "de Provence");
+  const CommitteeConfig defaults;
+  for (size_t i = 0; i < kConfigNumberCount; ++i)
+    EXPECT_EQ(ConfigNumber(saved, i), ConfigNumber(defaults, i)) << i;
+  EXPECT_EQ(name->text(), "de Provence");
+  EXPECT_TRUE(Unlocked());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "platform/ui/AppContext.h"
 #include "platform/ui/QtPlatform.h"
+#include "platform/ui/QtText.h"
 #include "shell/ui/AppWindows.h"
 #include "shell/ui/TUtilf.h"
 #include "support/TempDir.h"
@@ -62,7 +63,8 @@ class DesktopTest : public ::testing::Test {
 
   TempDir folder;  // the program's folder
   DesktopPlatform platform;
-  AppContext context{platform, folder.Folder(), LocaleFormat::French()};
+  // The user's conventions, as the program takes them at start.
+  AppContext context{platform, folder.Folder(), LocaleFormatFrom(QLocale())};
   std::unique_ptr<AppWindows> windows;
 };
 

@@ -9,8 +9,11 @@
 
 #include "PrivateDesktop.h"
 #include "shell/ui/ProgramSetup.h"
+#include "support/ui/ProgramFolderGuard.h"
+#include "support/ui/TestLocale.h"
 
 int main(int argc, char** argv) {
+  ked::test::UseLocaleFromArguments(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
 
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   QApplication app(argc, argv);
   ked::SetUpProgram(app);  // as the program does
+  const ked::test::ProgramFolderGuard programFolder(KED_TEST_BIN_DIR);
   const int result = RUN_ALL_TESTS();
-  return result;
+  return programFolder.Unchanged() ? result : 1;
 }

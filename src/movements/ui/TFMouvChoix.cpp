@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "movements/MovementCatalogue.h"
 #include "movements/SeedingFileBuilder.h"
@@ -80,7 +81,7 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
   MemoPropositions = new QPlainTextEdit(this);
   MemoPropositions->setObjectName("Memo1");
   MemoPropositions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  MemoPropositions->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoPropositions->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // read whole, without scrolling sideways
   Bt_Analyser = Button(this, "Bt_Analyser", "Extraction de la sélection");
   SpEd_Section = NamedSpin(this, "SpEd_Section", 1, 4, plan_.SectionCount().value);
   SpEd_T = NamedSpin(this, "SpEd_T", 4, 14, plan_.Rounds().value);
@@ -227,7 +228,16 @@ void TFMouvChoix::ShowCatalogueEntry() {
 
 void TFMouvChoix::SetMemoLines(const std::vector<std::string>& lines) {
   QStringList text;
-  for (const auto& line : lines) text << Q(line);
+  size_t longest = 0;
+  for (const auto& line : lines) {
+    text << Q(line);
+    longest = std::max(longest, line.size());
+  }
+  // The lines wrap at the memo's width; a damaged catalogue's line of
+  // megabytes would take minutes to wrap, and is shown unwrapped.
+  constexpr size_t kLongestWrapped = 20000;
+  MemoPropositions->setLineWrapMode(longest > kLongestWrapped ? QPlainTextEdit::NoWrap
+                                                   : QPlainTextEdit::WidgetWidth);
   MemoPropositions->setPlainText(text.join('\n'));
 }
 

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +13,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -28,6 +31,7 @@
 #include "platform/FileIO.h"
 #include "platform/HelpFile.h"
 #include "platform/ProgramVersion.h"  // which the probe names itself with
+#include "platform/Messages.h"
 #include "platform/SystemPowerOff.h"
 #include "platform/ui/QtText.h"
 
@@ -43,13 +47,64 @@ QUrl ShellUrl(const std::string& pathOrAddress) {
   return QUrl(target, QUrl::TolerantMode);
 }
 
+QWidget* DialogParent() {
+  // A box asked from a dialog stands over the dialog; otherwise over the
+  // program's active window, wherever the director moved it. Between two boxes
+  // in a row no window may be active yet: the last one that was.
+  static QPointer<QWidget> last;
+  QWidget* now = QApplication::activeModalWidget();
+  if (!now) now = QApplication::activeWindow();
+  if (now) last = now;
+  else if (last && last->isVisible()) now = last;
+  return now;
+}
+
+namespace {
+#if defined(__linux__)
+// How long xdg-open may take to say that no program opens the target; past
+// it, the program it started is opening (some keep xdg-open running).
+constexpr int kOpenVerdictMs = 1500;
+#endif
+
+// The desktop's open operation; false when no program opens the target.
+bool OpenWithDesktop(const QUrl& url) {
+#if defined(__linux__)
+  // Qt's own open only tells whether xdg-open started: ask for its verdict.
+  auto* process = new QProcess;
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  process->start("xdg-open", {url.isLocalFile() ? url.toLocalFile() : url.toString()});
+  if (!process->waitForStarted(kOpenVerdictMs)) {
+    delete process;
+    return QDesktopServices::openUrl(url);
+  }
+  if (process->waitForFinished(kOpenVerdictMs)) {
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
+  }
+  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  return true;
+#else
+  return QDesktopServices::openUrl(url);
+#endif
+}
+}  // namespace
+
 bool QtPlatform::ShellOpen(const std::string& pathOrAddress) {
-  return QDesktopServices::openUrl(ShellUrl(pathOrAddress));
+  const QUrl url = ShellUrl(pathOrAddress);
+  if (OpenWithDesktop(url)) return true;
+  // For a file, the director is told which one, so that he can open it himself;
+  // the callers of an address tell what it was for.
+  if (url.isLocalFile())
+    ShowMessage(QFileInfo::exists(url.toLocalFile()) ? NoProgramMessage(pathOrAddress)
+                                                     : MissingFileMessage(pathOrAddress));
+  return false;
 }
 
 MessageButton QtPlatform::MessageBox(MessageKind kind, const std::string& text,
                                      MessageButtons buttons) {
-  QMessageBox box;
+  QMessageBox box(DialogParent());
   box.setWindowTitle(MessageKindTitle(kind));
   box.setText(DisplayText(text));
   switch (kind) {
@@ -77,7 +132,7 @@ MessageButton QtPlatform::MessageBox(MessageKind kind, const std::string& text,
 }
 
 void QtPlatform::ShowMessage(const std::string& text) {
-  QMessageBox box;
+  QMessageBox box(DialogParent());
   box.setWindowTitle(kApplicationTitle);
   box.setText(DisplayText(text));
   box.addButton("OK", QMessageBox::AcceptRole);
@@ -85,18 +140,29 @@ void QtPlatform::ShowMessage(const std::string& text) {
 }
 
 std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& r) {
-  QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title),
+  QString path = QFileDialog::getOpenFileName(DialogParent(), Q(r.title),
                                               Q(r.initialDirectory), Q(r.filter));
   if (path.isEmpty()) return std::nullopt;
   return S(path);
 }
 
 std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& r) {
-  // A proposed name that is already a full path stands on its own.
-  const bool fullPath = !r.fileName.empty() && r.fileName.front() == '/';
-  QString start = Q(fullPath ? r.fileName : JoinPath(r.initialDirectory, r.fileName));
-  QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(r.title), start,
-                                              Q(r.filter));
+  // A proposed name that is already a full path stands on its own, in its
+  // folder; when that folder does not exist (no "Magic Files" yet), the dialog
+  // starts with the name in the starting folder, else in the documents folder,
+  // never wherever the last dialog was left.
+  const QFileInfo proposed(Q(r.fileName));
+  QString start;
+  if (!r.fileName.empty() && proposed.isAbsolute()) {
+    QString folder = proposed.absolutePath();
+    if (!QFileInfo(folder).isDir())
+      folder = QFileInfo(Q(r.initialDirectory)).isDir() ? Q(r.initialDirectory)
+                                                          : Q(DocumentsFolder());
+    start = QDir(folder).filePath(proposed.fileName());
+  } else {
+    start = Q(JoinPath(r.initialDirectory, r.fileName));
+  }
+  QString path = QFileDialog::getSaveFileName(DialogParent(), Q(r.title), start, Q(r.filter));
   if (path.isEmpty()) return std::nullopt;
   if (!r.defaultExtension.empty() && QFileInfo(path).suffix().isEmpty())
     path += "." + Q(r.defaultExtension);
@@ -169,7 +235,7 @@ bool QtPlatform::PageExists(const std::string& address) {
 void QtPlatform::ShowHelp(const std::string& helpFile, int helpNumber) {
   auto content = ReadFileBytes(helpFile);
   auto page = content ? FindHelpPage(*content, helpNumber) : std::nullopt;
-  QDialog dialog(QApplication::activeWindow());
+  QDialog dialog(DialogParent());
   dialog.setObjectName("HelpWindow");
   dialog.setWindowTitle(page ? "Aide - " + Q(page->title) : QString("Aide"));
   auto* layout = new QVBoxLayout(&dialog);

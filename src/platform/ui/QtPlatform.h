@@ -7,10 +7,13 @@
 
 #include "platform/Platform.h"
 
+class QWidget;
+
 namespace ked {
 
 class QtPlatform : public Platform {
  public:
+  // When no program opens a file, the user is told so, with the file's path.
   bool ShellOpen(const std::string& pathOrAddress) override;
   MessageButton MessageBox(MessageKind kind, const std::string& text,
                            MessageButtons buttons) override;
@@ -30,6 +33,10 @@ class QtPlatform : public Platform {
   std::function<void(const ReportDocument&)> previewWindow;
   std::function<void(const std::string&)> designerWindow;
 };
+
+// The window a message box or a dialog of the program stands over: the dialog
+// or window of the program that is active, else the last one that was.
+QWidget* DialogParent();
 
 // What the shell is handed, as a URL: addresses as they are (with the
 // backslashes of "http:\\host\page" turned into slashes), paths as local files.

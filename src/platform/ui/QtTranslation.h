@@ -6,8 +6,9 @@ class QCoreApplication;
 
 namespace ked {
 
-// Loads Qt's translation from the system's translation folder; false when
-// none could be loaded (Qt then speaks English).
+// Loads Qt's translation from the system's translation folder, then the
+// program's own catalogue of the texts Qt's lacks (translations/, built into
+// the program); false when Qt's could not be loaded (Qt then speaks English).
 bool InstallQtTranslation(QCoreApplication& application);
 
 }  // namespace ked

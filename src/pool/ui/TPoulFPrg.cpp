@@ -9,10 +9,12 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "platform/FileIO.h"
 #include "platform/Messages.h"
 #include "platform/ui/Named.h"
+#include "platform/ProgressText.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
 #include "pool/PoolIni.h"
@@ -72,7 +74,9 @@ TPoulFPrg::TPoulFPrg(AppContext& context, QWidget* parent) : KedWindow(context, 
   Edition = Named(new QPushButton("Edition", this), "Edition");
   BtFermer = Named(new QPushButton("&Fermer", this), "BitBtn1");
   ProgressBar1 = Named(new QProgressBar(this), "ProgressBar1");
-  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setRange(0, kProgressSteps);
+  // The count inside the bar: the bar keeps its width whatever the count.
+  ProgressBar1->setAlignment(Qt::AlignCenter);
 
   PageControl1 = Named(new QTabWidget(this), "PageControl1");
   TabSheet1 = Named(new QWidget, "TabSheet1");
@@ -216,10 +220,12 @@ void TPoulFPrg::ShowLoaded(const Pool& imported) {
 
   OptimiseProgress progress;
   progress.show = [this](bool visible) { ProgressBar1->setVisible(visible); };
-  progress.setMaximum = [this](uint64_t maximum) { ProgressBar1->setMaximum(static_cast<int>(maximum)); };
-  progress.setPosition = [this](uint64_t position) {
+  auto maximum = std::make_shared<uint64_t>(0);
+  progress.setMaximum = [maximum](uint64_t total) { *maximum = total; };
+  progress.setPosition = [this, maximum](uint64_t position) {
+    ProgressBar1->setValue(ProgressStep(position, *maximum));
+    ProgressBar1->setFormat(Q(ProgressText(position, *maximum, ctx_.locale)));
     // No window message runs during the search: draw the bar now.
-    ProgressBar1->setValue(static_cast<int>(position));
     ProgressBar1->repaint();
   };
   optimised_ = BuildOptimised(pool_, serpentine_, progress);

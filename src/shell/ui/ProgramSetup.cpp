@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/ui/FocusMarker.h"
 #include "platform/ui/QtTranslation.h"
 
 namespace ked {
@@ -11,6 +12,7 @@ void SetUpProgram(QApplication& application) {
   // append to every window's caption.
   QApplication::setApplicationName("Utilitaire");
   InstallQtTranslation(application);
+  ShowFocusMarker(application);
 }
 
 }  // namespace ked

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,25 +36,35 @@ TUtilFMod::TUtilFMod(AppContext& context, CommitteeConfig& committee, QWidget* p
   setWindowTitle(kCaption);
   // The contacts are those read at start; activations do not read them again.
 
-  auto* grid = new QGridLayout(this);
-  grid->addWidget(BuildNamesPanel(), 0, 0);
-  grid->addWidget(BuildPasswordPanel(), 0, 1);
-  grid->addWidget(BuildParametersPanel(), 1, 0);
-  grid->addWidget(BuildFormsPanel(), 1, 1);
-  grid->addWidget(BuildServerPanel("PanelFtp",
-                                   "Configuration du serveur FTP de réception des fichiers", 2,
+  // Three columns, so that the window fits a laptop's screen: the names and
+  // the servers, the parameters, the password and the buttons. The panels are
+  // made in the order of the keyboard's focus.
+  QWidget* names = BuildNamesPanel();
+  QWidget* password = BuildPasswordPanel();
+  QWidget* parameters = BuildParametersPanel();
+  QWidget* forms = BuildFormsPanel();
+  QWidget* ftp = BuildServerPanel("PanelFtp",
+                                  "Configuration du serveur FTP de réception des fichiers", 2,
+                                  {"Hôte", "Identifiant", "Mot de passe", "Répertoire du serveur :"});
+  QWidget* templates = BuildTemplatesPanel();
+  QWidget* smtp = BuildServerPanel("PanelSmtp",
+                                   "Configuration du serveur SMTP d'envoi de courriel", 6,
                                    {"Hôte", "Identifiant", "Mot de passe",
-                                    "Répertoire du serveur :"}),
-                  2, 0);
-  grid->addWidget(BuildTemplatesPanel(), 2, 1);
-  grid->addWidget(BuildServerPanel("PanelSmtp", "Configuration du serveur SMTP d'envoi de courriel",
-                                   6,
-                                   {"Hôte", "Identifiant", "Mot de passe",
-                                    "Adresse du destinataire : "}),
-                  3, 0);
+                                    "Adresse du destinataire : "});
   BtEnregistrer_ = NewButton("BtEnregistrer", kSaveCaption, &TUtilFMod::BtEnregistrerClick);
   BtEnregistrer_->setEnabled(false);
-  grid->addWidget(BtEnregistrer_, 3, 1);
+
+  auto* columns = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  for (QWidget* panel : {names, ftp, smtp}) left->addWidget(panel);
+  left->addStretch();
+  columns->addLayout(left, 1);
+  columns->addWidget(parameters, 0, Qt::AlignTop);
+  auto* right = new QVBoxLayout;
+  for (QWidget* panel : {password, forms, templates, static_cast<QWidget*>(BtEnregistrer_)})
+    right->addWidget(panel);
+  right->addStretch();
+  columns->addLayout(right);
   // Back from its own boxes and from the designer, the window locks again too.
   WatchActivation(this, [this] { FormActivate(); }, OwnDialogs::Activation);
 }
@@ -143,7 +154,7 @@ QWidget* TUtilFMod::BuildParametersPanel() {
     if (row.second) feeGrid->addWidget(number(row.second), r, 2);
     ++r;
   }
-  columns->addWidget(fees, 0, 0);
+  columns->addWidget(fees, 0, 0);  // the accounts below: the window stays narrow
 
   QGroupBox* accounts = NewPanel(panel, "PanelComptable", "Document Comptable");
   auto* accountGrid = new QGridLayout(accounts);
@@ -154,7 +165,7 @@ QWidget* TUtilFMod::BuildParametersPanel() {
   for (int i = 0; i < 9; ++i)
     accountGrid->addWidget(number(("EdCpIn" + std::to_string(i)).c_str()), 4 + i / 5, i % 5);
   accountGrid->setRowStretch(6, 1);
-  columns->addWidget(accounts, 0, 1);
+  columns->addWidget(accounts, 1, 0);
   return panel;
 }
 

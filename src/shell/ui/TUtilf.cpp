@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,35 +15,27 @@
 
 #include "platform/IniFile.h"
 #include "platform/ProgramVersion.h"
+#include "platform/ui/FocusReturn.h"
+#include "platform/ui/HelpKey.h"
 #include "platform/ui/QtText.h"
 #include "shell/DocumentLibrary.h"
+#include "shell/HelpTopics.h"
 #include "shell/UpdateCheck.h"
 #include "shell/ui/PopupButton.h"
 
 namespace ked {
 namespace {
-constexpr const char* kHelpProperty = "helpNumber";
 const QColor kBackground(0x2E, 0x8B, 0x3E);
 
-void SetHelp(QObject* object, int number) {
-  if (number) object->setProperty(kHelpProperty, number);
-}
 }  // namespace
-
-int HelpNumberOf(const QObject* object) {
-  for (const QObject* o = object; o; o = o->parent()) {
-    bool ok = false;
-    int n = o->property(kHelpProperty).toInt(&ok);
-    if (ok && n) return n;
-  }
-  return kHelpMainWindow;
-}
 
 TUtilf::TUtilf(AppContext& context) : QMainWindow(nullptr), ctx_(context) {
   setObjectName("TUtilf");
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  SetHelp(this, kHelpMainWindow);
+  SetHelpNumber(this, kHelpMainWindow);
+  // F1 in every window of the program.
+  new HelpKey(WindowHelpTopics(), [this](int number) { ShowHelpFor(number); }, this);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kBackground);
   setPalette(pal);
@@ -63,7 +54,10 @@ TUtilf::TUtilf(AppContext& context) : QMainWindow(nullptr), ctx_(context) {
   if (!updateSwitch_->isChecked()) CheckForUpdate();
 }
 
-void TUtilf::RegisterWindow(WindowId id, QWidget* window) { windows_[id] = window; }
+void TUtilf::RegisterWindow(WindowId id, QWidget* window) {
+  windows_[id] = window;
+  ReturnFocusWhenHidden(window, this);
+}
 
 // ---- controls -------------------------------------------------------------------
 
@@ -80,7 +74,7 @@ QWidget* TUtilf::MakeButton(const ButtonCommand& c, QWidget* parent) {
   button->setEnabled(c.enabled);
   button->setToolTip(Q(c.hint));
   button->setAutoDefault(false);
-  SetHelp(button, c.helpNumber);
+  SetHelpNumber(button, c.helpNumber);
   return button;
 }
 
@@ -94,11 +88,11 @@ void TUtilf::BuildButtons() {
   auto* printing = new QGroupBox("Impression", central);
   printing->setObjectName("PanelImpression");
   printing->setToolTip(kPrintingHint);
-  SetHelp(printing, kHelpPrintingPanel);
+  SetHelpNumber(printing, kHelpPrintingPanel);
   auto* creation = new QGroupBox("Création", central);
   creation->setObjectName("PanelCreation");
   creation->setToolTip(kCreationHint);
-  SetHelp(creation, kHelpCreationPanel);
+  SetHelpNumber(creation, kHelpCreationPanel);
   for (QGroupBox* box : {printing, creation}) {
     box->setStyleSheet("QGroupBox { color: white; font-weight: bold; }");
     new QHBoxLayout(box);
@@ -137,15 +131,14 @@ void TUtilf::AddMenuItems(QMenu* menu, const std::vector<MenuCommand>& items) {
       sub->menuAction()->setObjectName(Q(m.name));
       sub->setEnabled(m.enabled);
       sub->menuAction()->setEnabled(m.enabled);
-      SetHelp(sub, m.helpNumber);
-      sub->installEventFilter(this);
+      SetHelpNumber(sub, m.helpNumber);
       AddMenuItems(sub, m.items);
     } else {
       QAction* a = menu->addAction(Q(m.caption));
       a->setObjectName(Q(m.name));
       a->setEnabled(m.enabled);
       a->setCheckable(m.checkable);
-      SetHelp(a, m.helpNumber);
+      SetHelpNumber(a, m.helpNumber);
       const Action action = m.action;
       connect(a, &QAction::triggered, this, [this, action] { RunAction(action); });
       if (m.action.kind == ActionKind::ToggleUpdateCheck) updateSwitch_ = a;
@@ -158,7 +151,6 @@ void TUtilf::BuildMenus() {
   for (int p = 1; p <= 3; ++p) {
     auto* popup = new QMenu(this);
     popup->setObjectName(QString("PopupMenu%1").arg(p));
-    popup->installEventFilter(this);
     AddMenuItems(popup, PopupMenu(p));
     popups_[p] = popup;
   }
@@ -173,8 +165,7 @@ void TUtilf::BuildMenus() {
     QMenu* menu = menuBar()->addMenu(Q(m.caption));
     menu->setObjectName(Q(m.name));
     menu->menuAction()->setObjectName(Q(m.name));
-    SetHelp(menu, m.helpNumber);
-    menu->installEventFilter(this);
+    SetHelpNumber(menu, m.helpNumber);
     AddMenuItems(menu, m.items);
   }
 }
@@ -307,26 +298,6 @@ void TUtilf::closeEvent(QCloseEvent* event) {
 
 void TUtilf::ShowHelpFor(int helpNumber) {
   ctx_.platform.ShowHelp(ctx_.ProgramFile(kHelpFileName), helpNumber);
-}
-
-void TUtilf::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    ShowHelpFor(HelpNumberOf(focusWidget() ? focusWidget() : this));
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
-}
-
-bool TUtilf::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-    if (auto* menu = qobject_cast<QMenu*>(watched)) {
-      QAction* active = menu->activeAction();
-      int number = active ? active->property(kHelpProperty).toInt() : 0;
-      ShowHelpFor(number ? number : HelpNumberOf(menu));
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace ked

@@ -38,8 +38,6 @@ class TUtilf : public QMainWindow {
 
  protected:
   void closeEvent(class QCloseEvent* event) override;
-  void keyPressEvent(class QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, class QEvent* event) override;
 
  private:
   void BuildButtons();
@@ -64,8 +62,5 @@ class TUtilf : public QMainWindow {
   TfrReport frReport1;
   bool terminateRequested_ = false;
 };
-
-// Help number of a control: its own, else that of the nearest parent bearing one.
-int HelpNumberOf(const QObject* object);
 
 }  // namespace ked

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
@@ -277,6 +280,17 @@ TEST_F(TFMouvChoixTest, SettingsSurviveClosing) {
   window->show();
   EXPECT_EQ(Value("SpEd_B"), 5);
   EXPECT_EQ(Value("SpEd_A"), 8);
+}
+
+TEST_F(TFMouvChoixTest, TheMemoWrapsItsLongLines) {
+  Create();
+  auto* memo = Get<QPlainTextEdit>("Memo1");
+  memo->setPlainText(QString("Mitchell 2 sections de 13 tables, ").repeated(8));
+  QApplication::processEvents();
+  // Read whole without scrolling sideways.
+  EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(memo->document()->documentLayout()->documentSize().height(), 1);
+  EXPECT_EQ(memo->blockCount(), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/IniFile.h"
+#include "platform/ProgressText.h"
 #include "platform/ui/QtText.h"
 #include "pool/PoulOpt.h"
 #include "pool/Serpentine.h"
@@ -107,7 +108,8 @@ TEST_F(PoolWindow, AsCreated) {
   }
   auto* progress = Find<QProgressBar>("ProgressBar1");
   EXPECT_FALSE(progress->isHidden());
-  EXPECT_EQ(progress->maximum(), 100);
+  EXPECT_EQ(progress->maximum(), kProgressSteps);
+  EXPECT_EQ(progress->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignCenter & Qt::AlignHorizontal_Mask);
   EXPECT_EQ(Find<QTableWidget>("StringGrid1")->columnCount(), 6);
   EXPECT_EQ(Find<QTableWidget>("StringGridSerp")->columnCount(), 5);
 }
@@ -187,7 +189,10 @@ TEST_F(PoolWindow, ImportShowsTeamsTabsAndBothOrders) {
 
   auto* progress = Find<QProgressBar>("ProgressBar1");
   EXPECT_TRUE(progress->isHidden());
-  EXPECT_EQ(progress->maximum(), 34459425);
+  // The count of the 34 459 425 possible rounds, grouped; the bar in steps.
+  const std::string nbsp = "\xC2\xA0";  // the French separator of the window's conventions
+  EXPECT_EQ(S(progress->format()), "0 / 34" + nbsp + "459" + nbsp + "425");
+  EXPECT_EQ(progress->maximum(), kProgressSteps);
   EXPECT_EQ(progress->value(), 0);
   EXPECT_GE(fake.pendingEventRuns, 2);
 }
