@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 
+#include "platform/FileSystem.h"
+
 namespace ked::backup {
 
 bool ArchiveSource::Open(const std::string& path) {
   Close();
-  file_ = std::fopen(path.c_str(), "rb");
+  file_ = OpenFile(path, "rb");
   if (!file_) return false;
   struct stat st{};
   if (::fstat(fileno(file_), &st) != 0 || !S_ISREG(st.st_mode)) {

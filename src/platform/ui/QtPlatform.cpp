@@ -27,7 +27,9 @@
 
 #include "platform/FileIO.h"
 #include "platform/HelpFile.h"
+#include "platform/FileSystem.h"
 #include "platform/SystemPowerOff.h"
+#include "platform/WindowsShell.h"
 #include "platform/ui/QtText.h"
 #include "pool/Utildec.h"  // ProgramVersion, which the probe names itself with
 
@@ -44,7 +46,11 @@ QUrl ShellUrl(const std::string& pathOrAddress) {
 }
 
 bool QtPlatform::ShellOpen(const std::string& pathOrAddress) {
+#if defined(_WIN32)
+  return OpenThroughWindowsShell(pathOrAddress);
+#else
   return QDesktopServices::openUrl(ShellUrl(pathOrAddress));
+#endif
 }
 
 MessageButton QtPlatform::MessageBox(MessageKind kind, const std::string& text,
@@ -92,9 +98,7 @@ std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& r
 }
 
 std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& r) {
-  // A proposed name that is already a full path stands on its own.
-  const bool fullPath = !r.fileName.empty() && r.fileName.front() == '/';
-  QString start = Q(fullPath ? r.fileName : JoinPath(r.initialDirectory, r.fileName));
+  QString start = Q(SaveDialogStart(r));
   QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(r.title), start,
                                               Q(r.filter));
   if (path.isEmpty()) return std::nullopt;
@@ -192,6 +196,12 @@ void QtPlatform::ShowReportPreview(const ReportDocument& document) {
 
 void QtPlatform::EditReportTemplate(const std::string& templatePath) {
   if (designerWindow) designerWindow(templatePath);
+}
+
+std::string SaveDialogStart(const FileDialogRequest& request) {
+  // A proposed name that is already a full path ("C:\\...", "/...") stands on its own.
+  if (IsRootedPath(request.fileName)) return request.fileName;
+  return JoinPath(request.initialDirectory, request.fileName);
 }
 
 int QtPlatform::Today() { return static_cast<int>(QDate(1899, 12, 30).daysTo(QDate::currentDate())); }

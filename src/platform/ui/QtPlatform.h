@@ -35,4 +35,8 @@ class QtPlatform : public Platform {
 // backslashes of "http:\\host\page" turned into slashes), paths as local files.
 QUrl ShellUrl(const std::string& pathOrAddress);
 
+// Where the save dialog starts: the proposed name in the initial folder, or the
+// proposed name alone when it is a full path.
+std::string SaveDialogStart(const FileDialogRequest& request);
+
 }  // namespace ked
