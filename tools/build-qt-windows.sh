@@ -19,13 +19,14 @@ CACHE_ROOT=${KED_QT_CACHE:-/var/cache/util-ked}
 # Only what Util_Ked uses: Core, Gui, Widgets, PrintSupport, Network, Test, the Windows
 # platform plugin with the Windows and Vista styles, Qt's bundled third-party libraries.
 # Debian's +dfsg source has no src/3rdparty/wintab (tablet events off); without OpenGL
-# the Windows plugin of 6.4.2 needs dynamicgl off too.
+# the Windows plugin of 6.4.2 needs dynamicgl off too. Direct2D stays: without it Gui
+# leaves out the DirectWrite font engine that the Windows print engine calls.
 QT_OPTIONS=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_sql=OFF -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
   -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_printsupport=ON -DFEATURE_network=ON
   -DFEATURE_testlib=ON
