@@ -39,6 +39,25 @@ foreach(size 16 32 48 64 128 256)
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME util-ked.png)
 endforeach()
 install(FILES ${KED_PACKAGING_DIR}/icons/util-ked.svg DESTINATION share/icons/hicolor/scalable/apps)
+# What software centres show (AppStream), the licence, the history and the manuals,
+# compressed as Debian keeps them (gzip -9n: the same bytes at every build).
+install(FILES ${KED_PACKAGING_DIR}/fr.bridge_belmorie.util_ked.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${KED_PACKAGING_DIR}/debian/copyright DESTINATION share/doc/util-ked)
+set(KED_GZIPPED)
+foreach(pair "debian/changelog:changelog.gz" "man/Util_Ked.1:Util_Ked.1.gz" "man/ked-cli.1:ked-cli.1.gz")
+  string(REPLACE ":" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 gzipped)
+  set(output ${CMAKE_BINARY_DIR}/packaging/${gzipped})
+  add_custom_command(OUTPUT ${output}
+    COMMAND sh -c "gzip -9n -c '${KED_PACKAGING_DIR}/${source}' > '${output}'"
+    DEPENDS ${KED_PACKAGING_DIR}/${source} COMMENT "" VERBATIM)
+  list(APPEND KED_GZIPPED ${output})
+endforeach()
+add_custom_target(ked_package_docs ALL DEPENDS ${KED_GZIPPED})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION share/doc/util-ked)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/Util_Ked.1.gz ${CMAKE_BINARY_DIR}/packaging/ked-cli.1.gz
+        DESTINATION share/man/man1)
 
 # The installed layout, checked on a scratch installation of this build tree and
 # on a .deb made from it (CPack, a few seconds; ./ked package makes the real one).

@@ -7,7 +7,9 @@
 # The layout must be exactly: both programs and every installation file of the
 # program's folder (everything of SRC/install/ and the template archive, the same
 # bytes as in BUILD/bin) under lib/util-ked/, links to the two programs in bin/, the
-# menu entry (which desktop-file-validate accepts) and the icon in every size.
+# menu entry (which desktop-file-validate accepts) and the icon in every size, the
+# AppStream metadata (which appstreamcli accepts), the copyright file, the changelog
+# and the two manuals.
 # Nothing else: no test, benchmark or tool. Last, ked-cli started through its link
 # must find its report template in the program's folder.
 set -eu
@@ -88,6 +90,11 @@ icon_sizes="16 32 48 64 128 256"
   echo share/applications/util-ked.desktop
   for size in $icon_sizes; do echo "share/icons/hicolor/${size}x${size}/apps/util-ked.png"; done
   echo share/icons/hicolor/scalable/apps/util-ked.svg
+  echo share/metainfo/fr.bridge_belmorie.util_ked.metainfo.xml
+  echo share/doc/util-ked/copyright
+  echo share/doc/util-ked/changelog.gz
+  echo share/man/man1/Util_Ked.1.gz
+  echo share/man/man1/ked-cli.1.gz
 } | sort >"$work/expected"
 (cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) >"$work/actual"
 
@@ -143,6 +150,26 @@ if [ -f "$entry" ]; then
   [ "$icon" = util-ked ] || fail "the entry shows the icon '$icon' instead of util-ked"
   grep -qx 'Name=Util_Ked' "$entry" || fail "the entry is not named Util_Ked"
 fi
+
+# Software centres list it (AppStream metadata that appstreamcli accepts, naming
+# the menu entry); the manuals read as manuals.
+metainfo=$root/share/metainfo/fr.bridge_belmorie.util_ked.metainfo.xml
+if [ -f "$metainfo" ]; then
+  if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net --pedantic "$metainfo" >"$work/appstream.log" 2>&1 ||
+      fail "appstreamcli refuses the metadata: $(cat "$work/appstream.log")"
+  else
+    fail "appstreamcli is missing (Debian package appstream; ./ked test installs it)"
+  fi
+  grep -q '<launchable type="desktop-id">util-ked.desktop</launchable>' "$metainfo" ||
+    fail "the metadata does not name the menu entry util-ked.desktop"
+fi
+for page in Util_Ked ked-cli; do
+  manual=$root/share/man/man1/$page.1.gz
+  [ -f "$manual" ] || continue
+  gzip -t "$manual" || fail "$page.1.gz is not gzip"
+  zcat "$manual" | grep -q '^\.SH NOM' || fail "$page.1.gz has no NOM section"
+done
 
 # Started through its link, ked-cli finds the VP scale's template in its folder.
 if [ -x "$root/bin/ked-cli" ]; then

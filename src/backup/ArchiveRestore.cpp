@@ -65,7 +65,7 @@ class RestoreVisitor : public ArchiveVisitor {
   void Abandon() override {
     if (file_) std::fclose(file_);
     file_ = nullptr;
-    if (!temp_.empty()) std::remove(temp_.c_str());
+    if (!temp_.empty()) RemoveFile(temp_);
     temp_.clear();
   }
 

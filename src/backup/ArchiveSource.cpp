@@ -2,11 +2,13 @@
 
 #include "platform/FileSystem.h"
 
+#include "platform/FileSystem.h"
+
 namespace ked::backup {
 
 bool ArchiveSource::Open(const std::string& path) {
   Close();
-  file_ = std::fopen(path.c_str(), "rb");
+  file_ = OpenFile(path, "rb");
   if (!file_) return false;
   const std::optional<OpenFileFacts> facts = FactsOfOpenFile(file_);
   if (!facts || !facts->regular) {

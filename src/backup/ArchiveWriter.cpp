@@ -68,7 +68,7 @@ BackupError WriteBlockGroup(Output& out, std::FILE* in, int zlibLevel, Buffers& 
 BackupError WriteEntry(Output& out, const CollectedFile& file, int zlibLevel, Buffers& buffers,
                        Platform& platform) {
   if (!out.Text(file.storedName)) return BackupError::CannotWriteArchive;
-  std::FILE* in = std::fopen(file.path.c_str(), "rb");
+  std::FILE* in = OpenFile(file.path, "rb");
   if (!in) return BackupError::CannotReadFile;
   const std::optional<OpenFileFacts> facts = FactsOfOpenFile(in);
   if (!facts) {
@@ -112,7 +112,7 @@ BackupError WriteArchive(const std::vector<CollectedFile>& files, const std::str
   if (std::fclose(file) != 0 && error == BackupError::None) error = BackupError::CannotWriteArchive;
   if (error == BackupError::None && !RenameOver(temp, archivePath))
     error = BackupError::CannotWriteArchive;
-  if (error != BackupError::None) std::remove(temp.c_str());
+  if (error != BackupError::None) RemoveFile(temp);
   return error;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/FileIO.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,9 +11,9 @@ namespace ked {
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
   // A folder opens as an empty stream here; it is no file to read.
-  struct stat info{};
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  std::error_code ec;
+  if (std::filesystem::is_directory(PathFromUtf8(path), ec)) return std::nullopt;
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;
   ss << in.rdbuf();
@@ -26,26 +24,26 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {
   const std::string temp = path + ".tmp~";
   {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    std::ofstream out(PathFromUtf8(temp), std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out) {
       out.close();
-      std::remove(temp.c_str());
+      RemoveFile(temp);
       return false;
     }
   }
   if (!RenameOver(temp, path)) {
-    std::remove(temp.c_str());
+    RemoveFile(temp);
     return false;
   }
   return true;
 }
 
 bool FileExists(const std::string& path) {
-  struct stat st{};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  std::error_code ec;
+  return std::filesystem::is_regular_file(PathFromUtf8(path), ec);
 }
 
 char NativeSeparator() {

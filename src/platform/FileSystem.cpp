@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <random>
 #include <system_error>
 
@@ -27,6 +28,34 @@ std::string Utf8FromPath(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+#ifdef _WIN32
+  return ::_wfopen(PathFromUtf8(path).c_str(), PathFromUtf8(mode).c_str());
+#else
+  return std::fopen(path.c_str(), mode);
+#endif
+}
+
+bool RemoveFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::remove(PathFromUtf8(path), ec) && !ec;
+}
+
+bool IsRootedPath(const std::string& path) {
+  const std::filesystem::path p = PathFromUtf8(path);
+  return p.is_absolute() || p.has_root_directory();
+}
+
+std::string EnvironmentVariable(const char* name) {
+#ifdef _WIN32
+  const wchar_t* value = ::_wgetenv(PathFromUtf8(name).c_str());
+  return value ? Utf8FromPath(std::filesystem::path(value)) : std::string();
+#else
+  const char* value = std::getenv(name);
+  return value ? value : "";
+#endif
+}
+
 bool RenameOver(const std::string& from, const std::string& to) {
   std::error_code ec;
   std::filesystem::rename(PathFromUtf8(from), PathFromUtf8(to), ec);
@@ -44,7 +73,7 @@ std::FILE* CreateUniqueFile(std::string& nameTemplate) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     for (size_t i = nameTemplate.size() - 6; i < nameTemplate.size(); ++i)
       nameTemplate[i] = kLetters[draw() % (sizeof kLetters - 1)];
-    const int fd = ::_open(nameTemplate.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
+    const int fd = ::_wopen(PathFromUtf8(nameTemplate).c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
                            _S_IREAD | _S_IWRITE);
     if (fd < 0) {
       if (errno == EEXIST) continue;
@@ -83,7 +112,7 @@ bool SetFileModificationTime(std::FILE* file, std::time_t when) {
 bool SetFileModificationTime(const std::string& path, std::time_t when) {
 #ifdef _WIN32
   struct _utimbuf times{when, when};
-  return ::_utime(path.c_str(), &times) == 0;
+  return ::_wutime(PathFromUtf8(path).c_str(), &times) == 0;
 #else
   const timespec times[2] = {{when, 0}, {when, 0}};
   return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;

@@ -15,6 +15,20 @@ namespace ked {
 std::filesystem::path PathFromUtf8(const std::string& utf8);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
+// Opens a file by its UTF-8 name, as std::fopen does; on Windows through the
+// wide-character call, which needs no code page to read the name.
+std::FILE* OpenFile(const std::string& path, const char* mode);
+// Removes a file by its UTF-8 name; true when it was removed.
+bool RemoveFile(const std::string& path);
+
+// Whether a path starts from a root rather than from a folder it is joined to:
+// "/..." everywhere; on Windows also "C:\...", "C:/..." and "\\server\...".
+bool IsRootedPath(const std::string& path);
+
+// The value of an environment variable in UTF-8 (on Windows read as wide
+// characters); empty when unset.
+std::string EnvironmentVariable(const char* name);
+
 // Renames a file over another, which may exist (C's rename refuses to on Windows).
 bool RenameOver(const std::string& from, const std::string& to);
 

@@ -1,7 +1,7 @@
 #include "platform/ProgramFiles.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -23,13 +23,32 @@ bool CanCreateFileIn(const std::string& folder) {
   std::FILE* file = CreateUniqueFile(probe);
   if (!file) return false;
   std::fclose(file);
-  std::remove(probe.c_str());
+  RemoveFile(probe);
   return true;
 }
 
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
+std::string Environment(const char* name) { return EnvironmentVariable(name); }
+
+// Whether the folder lies in the system's folder of installed programs: an
+// installation there keeps nothing of its own, even where its user may write
+// (an administrator, Wine).
+bool InSystemProgramsFolder(const std::string& folder) {
+#ifdef _WIN32
+  const std::filesystem::path mine = PathFromUtf8(folder).lexically_normal();
+  for (const char* variable : {"ProgramFiles", "ProgramW6432", "ProgramFiles(x86)"}) {
+    const std::string programs = Environment(variable);
+    if (programs.empty()) continue;
+    const std::string root = Utf8FromPath(PathFromUtf8(WithSeparator(programs)).lexically_normal());
+    const std::string path = Utf8FromPath(mine);
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    if (path.size() > root.size() &&
+        std::equal(root.begin(), root.end(), path.begin(),
+                   [&](char a, char b) { return lower(a) == lower(b); }))
+      return true;
+  }
+#endif
+  (void)folder;
+  return false;
 }
 
 }  // namespace
@@ -41,7 +60,9 @@ ProgramFiles::ProgramFiles(std::string programFolder, std::string userFolder)
     : programFolder_(std::move(programFolder)), userFolder_(WithSeparator(std::move(userFolder))) {}
 
 ProgramFiles ProgramFiles::For(const std::string& programFolder, const std::string& userDataHome) {
-  if (CanCreateFileIn(programFolder) || userDataHome.empty()) return ProgramFiles(programFolder);
+  if (userDataHome.empty() ||
+      (!InSystemProgramsFolder(programFolder) && CanCreateFileIn(programFolder)))
+    return ProgramFiles(programFolder);
   return ProgramFiles(programFolder, JoinPath(userDataHome, kUserFolderName));
 }
 
@@ -74,8 +95,13 @@ std::string ProgramFiles::Write(const std::string& name) const {
 }
 
 std::string UserDataHome() {
-  // A relative folder in these variables is to be ignored.
+  // A relative folder in these variables is to be ignored. Windows names the
+  // user's data folder itself; an XDG variable there is some other program's.
+#ifdef _WIN32
+  for (const char* variable : {"LOCALAPPDATA", "APPDATA", "XDG_DATA_HOME"}) {
+#else
   for (const char* variable : {"XDG_DATA_HOME", "LOCALAPPDATA"}) {
+#endif
     const std::string folder = Environment(variable);
     if (!folder.empty() && PathFromUtf8(folder).is_absolute()) return WithSeparator(folder);
   }

@@ -28,6 +28,7 @@ class ProgramFiles {
 
   // The rule for a program started from `programFolder`: its own folder when
   // a file can be created there, else the user's folder under `userDataHome`.
+  // A program installed in Windows' Program Files always takes the user's folder.
   static ProgramFiles For(const std::string& programFolder, const std::string& userDataHome);
   // The rule for the running program: its executable's folder ("./" when it
   // cannot be known) and the user's data folder.
@@ -50,8 +51,9 @@ class ProgramFiles {
   std::string userFolder_;
 };
 
-// The user's data folder: XDG_DATA_HOME, else LOCALAPPDATA (Windows), else
-// HOME/.local/share; with its trailing separator, empty when none is known.
+// The user's data folder: on Windows LOCALAPPDATA, else APPDATA; elsewhere
+// XDG_DATA_HOME, else LOCALAPPDATA; else HOME/.local/share. With its trailing separator, empty
+// when none is known.
 std::string UserDataHome();
 
 // The name of the program's own folder in the user's data folder.

@@ -9,6 +9,7 @@
 #include "platform/CommandRun.h"
 #include "platform/FileIO.h"
 #include "platform/SystemTime.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace ked {
@@ -27,6 +28,57 @@ TEST(FileSystem, AccentedNamesAreUtf8Everywhere) {
     names.insert(Utf8FromPath(entry.path().filename()));
   EXPECT_EQ(names, std::set<std::string>{name});
   EXPECT_EQ(Utf8FromPath(PathFromUtf8(path)), path);
+}
+
+// Letters outside every Windows code page: the names go through the
+// wide-character calls there, whatever code page the program runs under.
+TEST(FileSystem, NamesOutsideTheCodePagesOpenAndGo) {
+  test::TempDir dir;
+  const std::string path = dir.Folder() + "Łódź Ωμέγα 東京.txt";
+  std::FILE* file = OpenFile(path, "wb");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fwrite("abc", 1, 3, file), 3u);
+  ASSERT_EQ(std::fclose(file), 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(PathFromUtf8(path)));
+  EXPECT_EQ(ReadFileBytes(path), "abc");
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_TRUE(SetFileModificationTime(path, 1700000000));
+  EXPECT_EQ(OpenFile(dir.Folder() + "Ωabsent", "rb"), nullptr);
+  EXPECT_TRUE(RemoveFile(path));
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_FALSE(RemoveFile(path));
+  std::string unique = dir.Folder() + "Ωμέγα-XXXXXX";
+  file = CreateUniqueFile(unique);
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  EXPECT_TRUE(std::filesystem::is_regular_file(PathFromUtf8(unique)));
+}
+
+TEST(FileSystem, RootedPathsStandOnTheirOwn) {
+  struct Case { const char* path; bool rooted; };
+  const Case cases[] = {
+      {"/home/arbitre/Equilibrage_MCF.txt", true},
+      {"Equilibrage_MCF.txt", false},
+      {"Magic Files/Mouvement", false},
+      {"", false},
+#ifdef _WIN32
+      {"C:\\Users\\arbitre\\Documents", true},
+      {"C:/Users/arbitre/Documents", true},
+      {"\\\\serveur\\partage\\fichier.txt", true},
+      {"\\Magic Files\\Mouvement", true},
+#else
+      {"C:/Users/arbitre/Documents", false},  // a folder named "C:" here
+#endif
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsRootedPath(c.path), c.rooted) << c.path;
+}
+
+TEST(FileSystem, EnvironmentValuesAreUtf8) {
+  test::ScopedEnvironment environment;
+  environment.Set("KED_TEST_VARIABLE", "C:\\Users\\Łukasz Été");
+  EXPECT_EQ(EnvironmentVariable("KED_TEST_VARIABLE"), "C:\\Users\\Łukasz Été");
+  environment.Set("KED_TEST_VARIABLE", std::nullopt);
+  EXPECT_EQ(EnvironmentVariable("KED_TEST_VARIABLE"), "");
 }
 
 TEST(FileSystem, RenameOverReplacesAnExistingFile) {

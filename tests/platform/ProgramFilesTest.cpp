@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "support/SameFile.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace ked {
@@ -89,6 +92,74 @@ TEST_F(ProgramFilesTest, AWriteStartsFromTheInstalledFile) {
   EXPECT_FALSE(fs::exists(Mine("Equilibre.txt")));
   EXPECT_EQ(std::distance(fs::directory_iterator(installed.path()), fs::directory_iterator()), 1);
 }
+
+// The user's data folder from the system's own variables first; relative
+// values are some mistake and are passed over.
+TEST(UserDataHome, TheSystemsOwnFolderComesFirst) {
+  test::TempDir local, roaming, xdg, home;
+  test::ScopedEnvironment environment;
+  environment.Set("HOME", home.path().string());
+  const std::string homeShare = JoinPath(home.path().string(), ".local/share") + "/";
+  struct Case {
+    std::optional<std::string> localAppData, appData, xdgDataHome;
+    std::string expected;
+  };
+#ifdef _WIN32
+  const Case cases[] = {
+      {local.Folder(), roaming.Folder(), xdg.Folder(), local.Folder()},
+      {std::nullopt, roaming.Folder(), xdg.Folder(), roaming.Folder()},
+      {"relatif", std::nullopt, xdg.Folder(), xdg.Folder()},
+      {std::nullopt, std::nullopt, std::nullopt, homeShare},
+  };
+#else
+  const Case cases[] = {
+      {local.Folder(), roaming.Folder(), xdg.Folder(), xdg.Folder()},
+      {local.Folder(), std::nullopt, "relatif", local.Folder()},
+      {std::nullopt, roaming.Folder(), std::nullopt, homeShare},
+  };
+#endif
+  for (const Case& c : cases) {
+    environment.Set("LOCALAPPDATA", c.localAppData);
+    environment.Set("APPDATA", c.appData);
+    environment.Set("XDG_DATA_HOME", c.xdgDataHome);
+    EXPECT_EQ(UserDataHome(), c.expected) << c.localAppData.value_or("-") << " "
+                                          << c.appData.value_or("-") << " "
+                                          << c.xdgDataHome.value_or("-");
+  }
+}
+
+// A user name with letters outside every Windows code page still gives its folder.
+TEST(UserDataHome, AUsersFolderWithAnyLettersIsKept) {
+  test::TempDir base;
+  const std::string folder = base.Folder() + "Łukasz Ωmega";
+  fs::create_directories(PathFromUtf8(folder));
+  test::ScopedEnvironment environment;
+  environment.Set("LOCALAPPDATA", folder);
+  environment.Set("XDG_DATA_HOME", std::nullopt);
+  EXPECT_EQ(UserDataHome(), folder + "/");
+  const ProgramFiles files(base.Folder(), JoinPath(UserDataHome(), kUserFolderName));
+  ASSERT_TRUE(WriteFileBytes(files.Write("Equilibre.txt"), "étude"));
+  EXPECT_EQ(ReadFileBytes(folder + "/Util_Ked/Equilibre.txt"), "étude");
+}
+
+#ifdef _WIN32
+// Installed in Program Files, the program keeps nothing in its folder, even
+// where the user may write there (an administrator, Wine).
+TEST_F(ProgramFilesTest, AProgramInProgramFilesWritesIntoTheUsersFolder) {
+  test::ScopedEnvironment environment;
+  environment.Set("ProgramFiles", installed.path().string());
+  environment.Set("ProgramW6432", std::nullopt);
+  environment.Set("ProgramFiles(x86)", std::nullopt);
+  fs::create_directories(installed.path() / "Util_Ked");
+  // Qt gives the program's folder with forward slashes.
+  std::string folder = installed.Folder() + "Util_Ked/";
+  std::replace(folder.begin(), folder.end(), '\\', '/');
+  const ProgramFiles files = ProgramFiles::For(folder, home.Folder());
+  EXPECT_EQ(files.WriteFolder(), home.Folder() + "Util_Ked/");
+  // Beside Program Files, a copy on a USB key keeps its files.
+  EXPECT_EQ(ProgramFiles::For(home.Folder(), home.Folder()).WriteFolder(), home.Folder());
+}
+#endif
 
 }  // namespace
 }  // namespace ked

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/ui/ProgramFonts.h"
+
 namespace ked::cli {
 
 OffscreenApplication::OffscreenApplication() {
@@ -16,6 +18,7 @@ OffscreenApplication::OffscreenApplication() {
     }
   }
   app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+  AddProgramFonts(QCoreApplication::applicationDirPath());
 }
 
 OffscreenApplication::~OffscreenApplication() {

@@ -29,10 +29,12 @@
 #endif
 
 #include "platform/FileIO.h"
+#include "platform/FileSystem.h"
 #include "platform/HelpFile.h"
-#include "platform/ProgramVersion.h"  // which the probe names itself with
 #include "platform/Messages.h"
+#include "platform/ProgramVersion.h"  // which the probe names itself with
 #include "platform/SystemPowerOff.h"
+#include "platform/WindowsShell.h"
 #include "platform/ui/QtText.h"
 
 namespace ked {
@@ -93,7 +95,11 @@ bool OpenWithDesktop(const QUrl& url) {
 
 bool QtPlatform::ShellOpen(const std::string& pathOrAddress) {
   const QUrl url = ShellUrl(pathOrAddress);
+#if defined(_WIN32)
+  if (OpenThroughWindowsShell(pathOrAddress)) return true;
+#else
   if (OpenWithDesktop(url)) return true;
+#endif
   // For a file, the director is told which one, so that he can open it himself;
   // the callers of an address tell what it was for.
   if (url.isLocalFile())
@@ -147,20 +153,15 @@ std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& r
 }
 
 std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& r) {
-  // A proposed name that is already a full path stands on its own, in its
-  // folder; when that folder does not exist (no "Magic Files" yet), the dialog
+  // When the proposed folder does not exist (no "Magic Files" yet), the dialog
   // starts with the name in the starting folder, else in the documents folder,
   // never wherever the last dialog was left.
-  const QFileInfo proposed(Q(r.fileName));
-  QString start;
-  if (!r.fileName.empty() && proposed.isAbsolute()) {
-    QString folder = proposed.absolutePath();
-    if (!QFileInfo(folder).isDir())
-      folder = QFileInfo(Q(r.initialDirectory)).isDir() ? Q(r.initialDirectory)
-                                                          : Q(DocumentsFolder());
+  const QFileInfo proposed(Q(SaveDialogStart(r)));
+  QString start = proposed.filePath();
+  if (!QFileInfo(proposed.absolutePath()).isDir()) {
+    const QString folder = QFileInfo(Q(r.initialDirectory)).isDir() ? Q(r.initialDirectory)
+                                                                     : Q(DocumentsFolder());
     start = QDir(folder).filePath(proposed.fileName());
-  } else {
-    start = Q(JoinPath(r.initialDirectory, r.fileName));
   }
   QString path = QFileDialog::getSaveFileName(DialogParent(), Q(r.title), start, Q(r.filter));
   if (path.isEmpty()) return std::nullopt;
@@ -258,6 +259,12 @@ void QtPlatform::ShowReportPreview(const ReportDocument& document) {
 
 void QtPlatform::EditReportTemplate(const std::string& templatePath) {
   if (designerWindow) designerWindow(templatePath);
+}
+
+std::string SaveDialogStart(const FileDialogRequest& request) {
+  // A proposed name that is already a full path ("C:\\...", "/...") stands on its own.
+  if (IsRootedPath(request.fileName)) return request.fileName;
+  return JoinPath(request.initialDirectory, request.fileName);
 }
 
 int QtPlatform::Today() { return static_cast<int>(QDate(1899, 12, 30).daysTo(QDate::currentDate())); }

@@ -42,4 +42,8 @@ QWidget* DialogParent();
 // backslashes of "http:\\host\page" turned into slashes), paths as local files.
 QUrl ShellUrl(const std::string& pathOrAddress);
 
+// Where the save dialog starts: the proposed name in the initial folder, or the
+// proposed name alone when it is a full path.
+std::string SaveDialogStart(const FileDialogRequest& request);
+
 }  // namespace ked

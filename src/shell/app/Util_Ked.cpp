@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "platform/ui/ProgramFonts.h"
 #include "platform/ui/QtPlatform.h"
 #include "platform/ui/QtText.h"
 #include "report/ReportDocument.h"
@@ -15,6 +16,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ked::SetUpProgram(app);
+  ked::AddProgramFonts(QApplication::applicationDirPath());
 
   ked::QtPlatform platform;
   platform.previewWindow = [&](const ked::ReportDocument& document) {

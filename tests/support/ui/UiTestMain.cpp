@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "platform/ui/ProgramFonts.h"
 #include "support/ui/ProgramFolderGuard.h"
 #include "support/ui/TestLocale.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   QApplication app(argc, argv);
+  // The fonts the program carries beside it on Windows (fonts/ of bin).
+  ked::AddProgramFonts(QApplication::applicationDirPath());
   ::testing::InitGoogleTest(&argc, argv);
   const ked::test::ProgramFolderGuard programFolder(KED_TEST_BIN_DIR);
   const int result = RUN_ALL_TESTS();
