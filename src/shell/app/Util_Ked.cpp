@@ -4,6 +4,7 @@
 
 #include "platform/ui/QtPlatform.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/SingleInstance.h"
 #include "report/ReportDocument.h"
 #include "report/ui/BuildProgressWindow.h"
 #include "report/ui/ReportPreview.h"
@@ -26,12 +27,21 @@ int main(int argc, char** argv) {
   // The program's folder, or the user's for what it writes when it is installed.
   const auto files = ked::ProgramFiles::For(ked::S(QApplication::applicationDirPath()) + "/",
                                             ked::UserDataHome());
+  // Already running from this folder for this user: that copy comes to the front.
+  ked::SingleInstance instance(files.ProgramFolder() + "\n" + ked::UserDataHome());
+  if (instance.HandedOver()) return 0;
   ked::AppContext context{platform, files, ked::LocaleFormatFrom(QLocale())};
   ked::AppWindows windows(context);
   // The update check may already have ended the program.
   if (windows.main->terminateRequested()) return 0;
   QObject::connect(windows.main.get(), &ked::TUtilf::terminate, &app, &QApplication::quit,
                    Qt::QueuedConnection);
+  instance.OnActivationRequested([main = windows.main.get()] {
+    main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    main->show();
+    main->raise();
+    main->activateWindow();
+  });
   windows.main->show();
   return app.exec();
 }
