@@ -346,6 +346,7 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   }
   if (info.st_size > 0 && static_cast<std::uint64_t>(info.st_size) > maxBytes) {
     CloseFile(fd);
+    result.status = FileRead::Status::TooLarge;
     result.message = TooLargeMessage(path, maxBytes);
     return result;
   }
@@ -369,6 +370,7 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     if (got == 0) break;
     if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
       CloseFile(fd);
+      result.status = FileRead::Status::TooLarge;
       result.message = TooLargeMessage(path, maxBytes);
       return result;
     }

@@ -75,14 +75,14 @@ FileResult WriteWholeFile(const std::string& path, std::string_view bytes,
 
 // The outcome of a whole read.
 struct FileRead {
-  enum class Status { Read, Missing, Failed };
+  enum class Status { Read, Missing, Failed, TooLarge };
   Status status = Status::Failed;
   std::string bytes;    // the content when read
   std::string message;  // French, naming the file, when it failed (and when missing)
 
   bool read() const { return status == Status::Read; }
   bool missing() const { return status == Status::Missing; }
-  bool failed() const { return status == Status::Failed; }
+  bool failed() const { return status == Status::Failed || status == Status::TooLarge; }
 };
 
 // Reads a file whole, refusing one larger than maxBytes (a failure with its message).

@@ -77,13 +77,16 @@ FileResult SaveReportFile(const std::string& path, const ReportDocument& documen
 }
 
 std::optional<ReportDocument> LoadReportFile(const std::string& path, TemplateParseError& error) {
-  auto bytes = ReadFileBytes(path);
-  if (!bytes) {
+  FileRead read = ReadWholeFile(path, kReportFileLimit);
+  if (!read.read()) {
     error.line = 0;
-    error.message = "fichier manquant ou illisible";
+    error.message = read.status == FileRead::Status::TooLarge
+                        ? "fichier trop volumineux (plus de " +
+                              std::to_string(kReportFileLimit / kMegabyte) + " Mo)"
+                        : "fichier manquant ou illisible";
     return std::nullopt;
   }
-  return ParseReportFile(*bytes, error);
+  return ParseReportFile(read.bytes, error);
 }
 
 }  // namespace ked

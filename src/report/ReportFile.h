@@ -15,6 +15,8 @@ std::optional<ReportDocument> ParseReportFile(const std::string& text, TemplateP
 
 // Written whole (platform/WholeFile.h); the French message naming the file on failure.
 FileResult SaveReportFile(const std::string& path, const ReportDocument& document);
+// A prepared report of many pages stays well under this.
+inline constexpr std::size_t kReportFileLimit = 64 * kMegabyte;
 // Nothing when the file is missing or malformed, the reason in error.
 std::optional<ReportDocument> LoadReportFile(const std::string& path, TemplateParseError& error);
 

@@ -179,6 +179,7 @@ TEST(WholeFile, ReadsTellMissingFromUnreadableFromTooLarge) {
 
   FileRead tooLarge = ReadWholeFile(path, 1023);
   EXPECT_TRUE(tooLarge.failed());
+  EXPECT_EQ(tooLarge.status, FileRead::Status::TooLarge);
   EXPECT_EQ(tooLarge.message, "Le fichier " + path +
                                   " est trop volumineux pour être lu : il dépasse 1023 octets.");
   EXPECT_EQ(ReadWholeFile(path, 512 * kKilobyte - 1).status, FileRead::Status::Read);

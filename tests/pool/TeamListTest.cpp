@@ -259,6 +259,22 @@ TEST(PoolIni, ImportDirectoryRoundTrip) {
   EXPECT_NE(bytes->find("Lecture=/home/arbitre/T\xE9l\xE9" "chargements/"), std::string::npos);
 }
 
+// A file far larger than any team list is refused before it is read, with a
+// message naming it, instead of filling the memory.
+TEST(TeamList, AHugeFileIsRefusedBeforeItIsRead) {
+  test::TempDir dir;
+  const std::string path = dir.File("liste.txt");
+  ASSERT_TRUE(WriteFileBytes(path, std::string(kTeamListLimit + 1, 'x')));
+  const TeamListImport read = ImportTeamList(path);
+  EXPECT_FALSE(read.success);
+  EXPECT_EQ(read.failure, ImportFailure::CannotOpen);
+  EXPECT_EQ(read.message, "Le fichier " + path +
+                              " est trop volumineux pour être lu : il dépasse 4 Mo.");
+  // A missing file keeps the runtime's message.
+  EXPECT_EQ(ImportTeamList(dir.File("absente.txt")).message,
+            "Impossible d'ouvrir le fichier " + dir.File("absente.txt"));
+}
+
 // Under every fault the file keeps its old folder and the failure names it.
 TEST(PoolIni, AFailedWriteKeepsTheOldFolderAndSaysWhy) {
   test::TempDir dir;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "platform/ui/GuardedApplication.h"
 #include "platform/ui/QtPlatform.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/SingleInstance.h"
@@ -14,10 +15,14 @@
 #include "shell/ui/TUtilf.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // No exception out of a handler ends the program: it is told, and the program goes on.
+  ked::GuardedApplication app(argc, argv);
   ked::SetUpProgram(app);
 
   ked::QtPlatform platform;
+  app.SetTell([&platform](const std::string& message) {
+    platform.MessageBox(ked::MessageKind::Error, message, ked::BtnOk);
+  });
   platform.previewWindow = [&](const ked::ReportDocument& document) {
     ked::ShowReportPreviewWindow(document, platform);
   };
