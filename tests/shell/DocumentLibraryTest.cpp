@@ -248,6 +248,29 @@ TEST_F(DocumentLibrary, HeldTemplateStopsTheRestore) {
   EXPECT_TRUE(Opened().empty());
 }
 
+// Under every fault of the disk a template the restore cannot write stays as it
+// was, whole, and the export says it failed.
+TEST_F(DocumentLibrary, ARestoreUnderAFaultKeepsEachTemplateWhole) {
+  Save();
+  for (FileFault f : test::kWriteFaults) {
+    SCOPED_TRACE(test::FileFaultName(f));
+    platform.Clear();
+    ASSERT_TRUE(WriteFileBytes(folder + "crendarb.doc", "compte rendu rempli"));
+    {
+      test::FileFaultScope fault(f, "crendarb.doc");
+      ExportTemplate(platform, folder, "Appel.doc");
+    }
+    EXPECT_EQ(Bytes("crendarb.doc"), "compte rendu rempli");
+    EXPECT_EQ(Boxes(), (std::vector<std::pair<MessageKind, std::string>>{
+                           {MessageKind::Error, "Cannot read file"},
+                           {MessageKind::Error, kMissingArchive}}));
+    EXPECT_TRUE(Opened().empty());
+    for (const auto& entry : fs::directory_iterator(folder))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+          << entry.path();
+  }
+}
+
 struct OwnerFileCase {
   const char* ownerFile;
   const char* templateName;  // "" when the file is no owner file
