@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
 
   // The windows as at start, without asking the web site.
   struct Offline : ked::QtPlatform {
-    bool PageExists(const std::string&) override { return false; }
+    void ProbePage(const std::string&, std::function<void(ked::PageAnswer)>) override {}
   } platform;
   ked::AppContext context{platform, ked::S(QApplication::applicationDirPath()) + "/",
                           ked::LocaleFormatFrom(QLocale())};

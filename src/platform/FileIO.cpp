@@ -1,44 +1,22 @@
 #include "platform/FileIO.h"
 
-#include <cstdio>
+#include <sys/stat.h>
+
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/FileSystem.h"
+#include "platform/WholeFile.h"
 
 namespace ked {
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-  // A folder opens as an empty stream here; it is no file to read.
-  std::error_code ec;
-  if (std::filesystem::is_directory(PathFromUtf8(path), ec)) return std::nullopt;
-  std::ifstream in(PathFromUtf8(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+  FileRead read = ReadWholeFile(path, kReadFileBytesLimit);
+  if (!read.read()) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp~";
-  {
-    std::ofstream out(PathFromUtf8(temp), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      RemoveFile(temp);
-      return false;
-    }
-  }
-  if (!RenameOver(temp, path)) {
-    RemoveFile(temp);
-    return false;
-  }
-  return true;
+  return WriteWholeFile(path, bytes).ok;
 }
 
 bool FileExists(const std::string& path) {

@@ -15,7 +15,8 @@ class HeadlessPlatform : public Platform {
   void ProcessPendingEvents() override {}
   bool RequestPowerOff() override { return false; }
   void ShowHelp(const std::string&, int) override {}
-  bool PageExists(const std::string&) override { return false; }
+  // No network: the answer never comes, and nothing waits for it.
+  void ProbePage(const std::string&, std::function<void(PageAnswer)>) override {}
   int Today() override { return 0; }
   void ShowReportPreview(const ReportDocument&) override {}
   void EditReportTemplate(const std::string&) override {}

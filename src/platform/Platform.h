@@ -2,6 +2,7 @@
 // The operating-system services the program uses, behind one interface so that
 // the windows can be driven in tests by a fake that records every call and
 // answers dialogs from a script. All texts are UTF-8.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ const char* MessageButtonCaption(MessageButton button);  // "OK", "&Oui", ...
 
 // Title of the plain message box: the application's title.
 inline constexpr const char* kApplicationTitle = "Utilitaire";
+
+// What one probe of a page of the program's web site learnt.
+enum class PageAnswer {
+  Found,     // status 200
+  NotFound,  // status 404 or 410: the server says the page does not exist
+  NoAnswer,  // anything else: no network, a time limit, a server error, a redirection
+};
 
 struct FileDialogRequest {
   std::string title;
@@ -67,9 +75,11 @@ class Platform {
   // Shows the page of the help file bearing this help number.
   virtual void ShowHelp(const std::string& helpFile, int helpNumber) = 0;
 
-  // One HTTP GET of the address, for the update check: true when the answer's
-  // status is 200, false on any other status and on any failure.
-  virtual bool PageExists(const std::string& address) = 0;
+  // One HTTP GET of the address, for the update check. It does not wait for
+  // the network: `answered` is called later, from the window system's loop
+  // (never from within this call), with what was learnt.
+  virtual void ProbePage(const std::string& address,
+                         std::function<void(PageAnswer)> answered) = 0;
 
   // Today's date, as a day number (see DateTime.h).
   virtual int Today() = 0;

@@ -7,6 +7,7 @@
 #include "platform/FileIO.h"
 #include "platform/RuntimeConvert.h"
 #include "platform/TextLines.h"
+#include "platform/WholeFile.h"
 
 namespace ked {
 
@@ -107,12 +108,14 @@ TeamListImport ParseTeamList(std::string_view bytes) {
 }
 
 TeamListImport ImportTeamList(const std::string& path) {
-  std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!bytes) {
+  FileRead read = ReadWholeFile(path, kTeamListLimit);
+  if (!read.read()) {
     TeamListImport result;
-    return Fail(std::move(result), ImportFailure::CannotOpen, CannotOpenFileMessage(path));
+    return Fail(std::move(result), ImportFailure::CannotOpen,
+                read.status == FileRead::Status::TooLarge ? read.message
+                                                          : CannotOpenFileMessage(path));
   }
-  return ParseTeamList(*bytes);
+  return ParseTeamList(read.bytes);
 }
 
 namespace {

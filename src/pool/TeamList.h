@@ -1,6 +1,7 @@
 #pragma once
 // The team list downloaded from the federation's web site, read into a Pool.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ struct TeamListImport {
   // unless the import succeeded.
   Pool pool;
 };
+
+// A team list of 18 teams holds a few kilobytes: a larger file is no team list,
+// and is refused before it is read (with the French message naming it).
+inline constexpr std::size_t kTeamListLimit = 4u * 1024 * 1024;
 
 // Reads a team list from its Windows-1252 bytes.
 TeamListImport ParseTeamList(std::string_view bytes);

@@ -72,18 +72,21 @@ std::optional<ReportDocument> ParseReportFile(const std::string& text, TemplateP
   return document;
 }
 
-bool SaveReportFile(const std::string& path, const ReportDocument& document) {
-  return WriteFileBytes(path, WriteReportFile(document));
+FileResult SaveReportFile(const std::string& path, const ReportDocument& document) {
+  return WriteWholeFile(path, WriteReportFile(document));
 }
 
 std::optional<ReportDocument> LoadReportFile(const std::string& path, TemplateParseError& error) {
-  auto bytes = ReadFileBytes(path);
-  if (!bytes) {
+  FileRead read = ReadWholeFile(path, kReportFileLimit);
+  if (!read.read()) {
     error.line = 0;
-    error.message = "fichier manquant ou illisible";
+    error.message = read.status == FileRead::Status::TooLarge
+                        ? "fichier trop volumineux (plus de " +
+                              std::to_string(kReportFileLimit / kMegabyte) + " Mo)"
+                        : "fichier manquant ou illisible";
     return std::nullopt;
   }
-  return ParseReportFile(*bytes, error);
+  return ParseReportFile(read.bytes, error);
 }
 
 }  // namespace ked

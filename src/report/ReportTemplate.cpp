@@ -205,17 +205,22 @@ std::string TemplateErrorMessage(const std::string& path, const TemplateParseErr
 }
 
 std::optional<ReportTemplate> LoadTemplateFile(const std::string& path, TemplateParseError& error) {
-  auto bytes = ReadFileBytes(path);
-  if (!bytes) {
+  // A template is a few kilobytes; a larger file is none.
+  FileRead read = ReadWholeFile(path, kTemplateFileLimit);
+  if (!read.read()) {
     error.line = 0;
-    error.message = FileExists(path) ? "lecture impossible" : "fichier manquant";
+    error.message = read.status == FileRead::Status::TooLarge
+                        ? "fichier trop volumineux (plus de " +
+                              std::to_string(kTemplateFileLimit / kMegabyte) + " Mo)"
+                    : FileExists(path) ? "lecture impossible"
+                                       : "fichier manquant";
     return std::nullopt;
   }
-  return ParseTemplate(*bytes, error);
+  return ParseTemplate(read.bytes, error);
 }
 
-bool SaveTemplateFile(const std::string& path, const ReportTemplate& report) {
-  return WriteFileBytes(path, WriteTemplate(report));
+FileResult SaveTemplateFile(const std::string& path, const ReportTemplate& report) {
+  return WriteWholeFile(path, WriteTemplate(report));
 }
 
 }  // namespace ked

@@ -37,8 +37,10 @@ int IniDateValue(const std::string& text, int defaultValue, const LocaleFormat& 
   return ParseShortDate(text, locale).value_or(defaultValue);
 }
 
-CommitteeConfig ReadCommitteeConfig(const std::string& path, const LocaleFormat& locale) {
+CommitteeConfig ReadCommitteeConfig(const std::string& path, const LocaleFormat& locale,
+                                    std::string* readFailure) {
   const IniSnapshot ini(path);
+  if (readFailure) *readFailure = ini.message();
   CommitteeConfig c;
   c.captionName = ini.Get("Compta", "Ct_Nm1", c.captionName);
   c.committeeName = ini.Get("Entité", "Ct_Nm1", c.committeeName);

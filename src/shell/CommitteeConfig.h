@@ -40,8 +40,11 @@ struct FeeKey {
 };
 const std::array<FeeKey, 15>& FeeKeys();
 
-// Reads every key; anything missing or unreadable keeps its default.
-CommitteeConfig ReadCommitteeConfig(const std::string& iniPath, const LocaleFormat& locale);
+// Reads every key; anything missing or unreadable keeps its default. A file
+// that exists but cannot be read gives the defaults too, and its French message
+// in readFailure (if given); it is then never written over.
+CommitteeConfig ReadCommitteeConfig(const std::string& iniPath, const LocaleFormat& locale,
+                                    std::string* readFailure = nullptr);
 
 // Numbers, booleans and dates as the file stores them.
 std::string IniNumberText(double value, const LocaleFormat& locale);

@@ -88,39 +88,39 @@ std::string NotAFloatMessage(const std::string& text) {
   return "'" + text + "' n'est pas une valeur en virgule flottante correcte";
 }
 
-std::string CannotWriteMessage(const std::string& path) {
-  return "Impossible d'écrire dans " + path;
-}
-
 std::optional<std::string> SaveConfiguration(CommitteeConfig& config,
                                              const ConfigurationEntries& entries,
                                              const std::string& iniPath,
                                              const LocaleFormat& locale) {
+  // The record changes only once the file holds it.
+  CommitteeConfig saved = config;
   for (size_t i = 0; i < kConfigNumberCount; ++i) {
     const std::optional<double> amount = ParseCurrency(entries.numbers[i], locale);
     if (!amount) return NotAFloatMessage(entries.numbers[i]);
-    ConfigNumber(config, i) = *amount;
+    ConfigNumber(saved, i) = *amount;
   }
-  config.committeeName = entries.committeeName;
-  config.ftp = entries.ftp;
-  config.magicContestContact = entries.magicContestContact;
-  config.refereeContact = entries.refereeContact;
+  saved.committeeName = entries.committeeName;
+  saved.ftp = entries.ftp;
+  saved.magicContestContact = entries.magicContestContact;
+  saved.refereeContact = entries.refereeContact;
 
-  bool written = true;
-  auto write = [&](const std::string& section, const std::string& key, const std::string& value) {
-    if (written) written = WritePrivateProfileString(section, key, OneLine(value), iniPath);
+  std::vector<IniEntry> keys;
+  auto add = [&](const std::string& section, const std::string& key, const std::string& value) {
+    keys.push_back({section, key, OneLine(value)});
   };
   const auto& fields = ConfigNumberFields();
   for (size_t i = 0; i < kConfigNumberCount; ++i)
-    write(fields[i].section, fields[i].key, IniNumberText(ConfigNumber(config, i), locale));
-  write("Entité", "Ct_Nm1", config.committeeName);
-  for (size_t i = 0; i < config.ftp.size(); ++i)
-    write("Ftp", "Ct_Nm" + std::to_string(2 + i), config.ftp[i]);
-  for (size_t i = 0; i < config.smtp.size(); ++i)
-    write("Smtp", "Ct_Nm" + std::to_string(6 + i), config.smtp[i]);
-  write("Assist_MCF", "Ct_Nm10", config.magicContestContact);
-  write("Assist_Arb", "Ct_Nm11", config.refereeContact);
-  if (!written) return CannotWriteMessage(iniPath);
+    add(fields[i].section, fields[i].key, IniNumberText(ConfigNumber(saved, i), locale));
+  add("Entité", "Ct_Nm1", saved.committeeName);
+  for (size_t i = 0; i < saved.ftp.size(); ++i)
+    add("Ftp", "Ct_Nm" + std::to_string(2 + i), saved.ftp[i]);
+  for (size_t i = 0; i < saved.smtp.size(); ++i)
+    add("Smtp", "Ct_Nm" + std::to_string(6 + i), saved.smtp[i]);
+  add("Assist_MCF", "Ct_Nm10", saved.magicContestContact);
+  add("Assist_Arb", "Ct_Nm11", saved.refereeContact);
+  const FileResult written = WriteIniValues(keys, iniPath);
+  if (!written) return written.message;
+  config = saved;
   return std::nullopt;
 }
 

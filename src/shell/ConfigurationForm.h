@@ -46,8 +46,6 @@ std::string ConfigNumberText(double value, const LocaleFormat& locale);
 std::optional<double> ParseCurrency(const std::string& text, const LocaleFormat& locale);
 // "'%s' n'est pas une valeur en virgule flottante correcte"
 std::string NotAFloatMessage(const std::string& text);
-// "Impossible d'écrire dans %s": the ini file refused a key.
-std::string CannotWriteMessage(const std::string& path);
 
 // The texts of the window's fields that the save takes.
 struct ConfigurationEntries {
@@ -58,11 +56,12 @@ struct ConfigurationEntries {
   std::string refereeContact;                           // EdCpNm11
 };
 
-// Converts every number into config, then writes every key to the ini file:
-// the "Frais" numbers, the "Compta" numbers, "Entité"/"Ct_Nm1", "Ftp", "Smtp",
-// "Assist_MCF", "Assist_Arb". A text that is not an amount stops the save before
-// anything is written (the numbers converted before it stay in config); a key
-// that cannot be written stops it there. The message on failure, else nothing.
+// Converts every number, then writes every key to the ini file in one write
+// of the whole file (merged into it as it is, under its lock): the "Frais"
+// numbers, the "Compta" numbers, "Entité"/"Ct_Nm1", "Ftp", "Smtp",
+// "Assist_MCF", "Assist_Arb". A text that is not an amount stops the save
+// before anything is written; config changes only once the file is written.
+// The message on failure (French, naming the file), else nothing.
 std::optional<std::string> SaveConfiguration(CommitteeConfig& config,
                                              const ConfigurationEntries& entries,
                                              const std::string& iniPath,

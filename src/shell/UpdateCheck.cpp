@@ -25,10 +25,21 @@ std::string MailAddress() {
   return "mailto:" + MakerMailAddress() + "?subject=Util_Ked " + ProgramVersion;
 }
 
-UpdateStatus ProbeForUpdate(const PageProbe& pageExists) {
-  if (!pageExists(IndexPageAddress())) return UpdateStatus::SiteUnreachable;
-  if (pageExists(VersionPageAddress())) return UpdateStatus::Current;
-  return UpdateStatus::NewerVersion;
+UpdateStatus UpdateStatusOf(PageAnswer versionPage) {
+  switch (versionPage) {
+    case PageAnswer::Found: return UpdateStatus::Current;
+    case PageAnswer::NotFound: return UpdateStatus::NewerVersion;
+    case PageAnswer::NoAnswer: break;
+  }
+  return UpdateStatus::NoAnswer;
+}
+
+void ProbeForUpdate(const PageProbe& probe, std::function<void(UpdateStatus)> done) {
+  probe(IndexPageAddress(), [probe, done](PageAnswer index) {
+    // Without the index the site is not there to ask.
+    if (index != PageAnswer::Found) return done(UpdateStatus::NoAnswer);
+    probe(VersionPageAddress(), [done](PageAnswer version) { done(UpdateStatusOf(version)); });
+  });
 }
 
 std::string NewVersionMessage() {

@@ -4,11 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/Platform.h"
+
 namespace ked {
 
-// One HTTP GET, by the platform (Platform::PageExists); true when the answer's
-// status is 200. Any failure is false.
-using PageProbe = std::function<bool(const std::string& address)>;
+// One HTTP GET, by the platform (Platform::ProbePage): the answer comes later.
+using PageProbe =
+    std::function<void(const std::string& address, std::function<void(PageAnswer)> answered)>;
 
 std::string SiteHostName();
 std::string MakerMailAddress();
@@ -17,8 +19,14 @@ std::string VersionPageAddress();  // http://host/arbitrage/Util_Ked_<version>.h
 std::string DownloadPageAddress(); // http:\\host\util_ked.php, as handed to the shell
 std::string MailAddress();         // mailto:...?subject=Util_Ked <version>
 
-enum class UpdateStatus { SiteUnreachable, Current, NewerVersion };
-UpdateStatus ProbeForUpdate(const PageProbe& pageExists);
+// NoAnswer: the site could not tell (no network, a time limit, a server
+// error): nothing is said to the user. NewerVersion only when the site itself
+// answered that this version's page does not exist.
+enum class UpdateStatus { NoAnswer, Current, NewerVersion };
+UpdateStatus UpdateStatusOf(PageAnswer versionPage);
+// Asks for the index page and, once it is found, for this version's page;
+// `done` receives the outcome when the answers have come.
+void ProbeForUpdate(const PageProbe& probe, std::function<void(UpdateStatus)> done);
 std::string NewVersionMessage();
 std::string MailFailedMessage();
 

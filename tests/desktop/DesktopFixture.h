@@ -29,7 +29,8 @@ class DesktopPlatform : public QtPlatform {
   bool ShellOpen(const std::string& pathOrAddress) override;
   bool RequestPowerOff() override;
   std::string DocumentsFolder() override { return documents; }
-  bool PageExists(const std::string&) override { return false; }  // no site: no network
+  // No site, no network: the answer never comes.
+  void ProbePage(const std::string&, std::function<void(PageAnswer)>) override {}
 
   std::vector<std::string> opened;
   int powerOffs = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "report/ReportTestTemplates.h"
+#include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 #include "platform/FileIO.h"
 #include "report/ReportFile.h"
@@ -202,6 +203,36 @@ TEST(ReportSearch, FindsTextsInOrderAndGoesRound) {
   EXPECT_EQ(FindInReport(document, "Table", P{0, 2}), (P{0, 2}));  // the only one, again
   EXPECT_FALSE(FindInReport(document, "Recep", std::nullopt));
   EXPECT_FALSE(FindInReport(document, "", std::nullopt));
+}
+
+// The designer's templates and the prepared reports are written whole: under
+// every fault the old file stays and the message names it.
+TEST(ReportFiles, EveryWriteFaultKeepsTheOldFileAndSaysWhy) {
+  TemplateParseError error;
+  const auto report = ParseTemplate(test::kPoolTemplate, error);
+  ASSERT_TRUE(report) << error.message;
+  ReportDocument document;
+  document.title = "Poule";
+  document.pages = {ReportPage{}};
+  for (FileFault f : test::kWriteFaults) {
+    SCOPED_TRACE(test::FileFaultName(f));
+    test::TempDir dir;
+    const std::string frf = dir.File("Poules.frf"), frp = dir.File("poule.frp");
+    ASSERT_TRUE(WriteFileBytes(frf, "ancien modèle"));
+    ASSERT_TRUE(WriteFileBytes(frp, "ancien état"));
+    FileResult savedTemplate, savedReport;
+    {
+      test::FileFaultScope fault(f, dir.Folder());
+      savedTemplate = SaveTemplateFile(frf, *report);
+      savedReport = SaveReportFile(frp, document);
+    }
+    EXPECT_EQ(savedTemplate.message.rfind("Impossible d'enregistrer le fichier " + frf + " : ", 0),
+              0u);
+    EXPECT_EQ(savedReport.message.rfind("Impossible d'enregistrer le fichier " + frp + " : ", 0),
+              0u);
+    EXPECT_EQ(ReadFileBytes(frf), "ancien modèle");
+    EXPECT_EQ(ReadFileBytes(frp), "ancien état");
+  }
 }
 
 }  // namespace

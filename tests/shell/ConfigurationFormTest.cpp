@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FileIO.h"
+#include "support/FileFaultScope.h"
 #include "report/ReportTemplate.h"
 #include "support/TempDir.h"
 
@@ -203,9 +204,9 @@ TEST(ConfigurationForm, ABadNumberStopsTheSaveBeforeAnythingIsWritten) {
   EXPECT_EQ(SaveConfiguration(c, e, ini, fr),
             "'12.5' n'est pas une valeur en virgule flottante correcte");
   EXPECT_FALSE(FileExists(ini));
-  // The numbers before it were converted, the others were not.
-  EXPECT_DOUBLE_EQ(c.frA, 1);
-  EXPECT_DOUBLE_EQ(c.tableFees[1], 17);
+  // Nothing was saved, so nothing changed: not even the numbers before it.
+  EXPECT_DOUBLE_EQ(c.frA, 97.6);
+  EXPECT_DOUBLE_EQ(c.tableFees[1], 12);
   EXPECT_DOUBLE_EQ(c.tableFees[2], 20);
   EXPECT_DOUBLE_EQ(c.entryFees[0], 10);
   EXPECT_EQ(c.committeeName, "de Belmorie");
@@ -223,7 +224,48 @@ TEST(ConfigurationForm, TextsAreSavedOnOneLineAndAFailedWriteIsReported) {
   EXPECT_DOUBLE_EQ(back.frA, 97.6);
 
   const std::string unreachable = dir.File("absent/Util_Ked.ini");
-  EXPECT_EQ(SaveConfiguration(c, e, unreachable, fr), "Impossible d'écrire dans " + unreachable);
+  EXPECT_EQ(SaveConfiguration(c, e, unreachable, fr),
+            "Impossible d'enregistrer le fichier " + unreachable + " : le dossier n'existe pas.");
+}
+
+// The save is one write of the whole file: under any fault, or when the file
+// cannot be read, the file keeps every old value, no new one, and the record
+// in memory stays as it was.
+TEST(ConfigurationForm, AFailedSaveChangesNeitherTheFileNorTheRecord) {
+  std::vector<FileFault> faults(std::begin(test::kWriteFaults), std::end(test::kWriteFaults));
+  faults.push_back(FileFault::Read);
+  for (FileFault f : faults) {
+    SCOPED_TRACE(test::FileFaultName(f));
+    test::TempDir dir;
+    const std::string ini = dir.File("Util_Ked.ini");
+    const std::string before = "[Frais]\r\nFr_A=100\r\n[Ftp]\r\nCt_Nm4=secret\r\n";
+    ASSERT_TRUE(WriteFileBytes(ini, before));
+    CommitteeConfig c = ReadCommitteeConfig(ini, fr);
+    const CommitteeConfig old = c;
+    ConfigurationEntries e = EntriesOf(c);
+    e.numbers[FieldIndex("EdFrA1")] = "150";
+    e.numbers[FieldIndex("EdCpIn8")] = "3";
+    e.committeeName = "du Sud";
+    std::optional<std::string> failure;
+    {
+      test::FileFaultScope fault(f, "Util_Ked.ini");
+      failure = SaveConfiguration(c, e, ini, fr);
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find(ini), std::string::npos) << *failure;
+    EXPECT_EQ(ReadFileBytes(ini), before);
+    EXPECT_DOUBLE_EQ(c.frA, old.frA);
+    EXPECT_DOUBLE_EQ(c.entryFees[8], old.entryFees[8]);
+    EXPECT_EQ(c.committeeName, old.committeeName);
+    // Once the disk is well again the same save goes through, whole.
+    ASSERT_EQ(SaveConfiguration(c, e, ini, fr), std::nullopt);
+    EXPECT_DOUBLE_EQ(c.frA, 150);
+    const CommitteeConfig back = ReadCommitteeConfig(ini, fr);
+    EXPECT_DOUBLE_EQ(back.frA, 150);
+    EXPECT_DOUBLE_EQ(back.entryFees[8], 3);
+    EXPECT_EQ(back.committeeName, "du Sud");
+    EXPECT_EQ(back.ftp[2], "secret");
+  }
 }
 
 TEST(ConfigurationForm, EveryCommitteeFormIsAOnePageTemplateOfOurs) {

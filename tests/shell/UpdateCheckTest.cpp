@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
-// The probe itself is the platform's: tests/platform/ui/PageExistsTest.cpp.
+// The probe itself is the platform's: tests/platform/ui/ProbePageTest.cpp.
 
 namespace ked {
 namespace {
@@ -17,20 +20,44 @@ TEST(UpdateCheck, SiteAddresses) {
   EXPECT_EQ(MailAddress(), "mailto:" + MakerMailAddress() + "?subject=Util_Ked 13.23.12");
 }
 
-TEST(UpdateCheck, ProbeOrder) {
-  std::vector<std::string> asked;
-  auto probe = [&](bool index, bool version) {
-    asked.clear();
-    return ProbeForUpdate([&, index, version](const std::string& a) {
-      asked.push_back(a);
-      return a == IndexPageAddress() ? index : version;
-    });
+// Only the site's own word that this version's page does not exist announces
+// a new version: a time-out or a server error says nothing.
+TEST(UpdateCheck, ThreeAnswersAndTheOutcomeOfEach) {
+  using A = PageAnswer;
+  struct Case {
+    A index, version;
+    UpdateStatus status;
+    size_t asked;
   };
-  EXPECT_EQ(probe(false, true), UpdateStatus::SiteUnreachable);
-  EXPECT_EQ(asked.size(), 1u);  // the version page is not asked for
-  EXPECT_EQ(probe(true, true), UpdateStatus::Current);
-  EXPECT_EQ(probe(true, false), UpdateStatus::NewerVersion);
-  EXPECT_EQ(asked, (std::vector<std::string>{IndexPageAddress(), VersionPageAddress()}));
+  const Case cases[] = {
+      {A::NoAnswer, A::Found, UpdateStatus::NoAnswer, 1},
+      {A::NotFound, A::NotFound, UpdateStatus::NoAnswer, 1},
+      {A::Found, A::Found, UpdateStatus::Current, 2},
+      {A::Found, A::NotFound, UpdateStatus::NewerVersion, 2},
+      {A::Found, A::NoAnswer, UpdateStatus::NoAnswer, 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> asked;
+    std::deque<std::function<void()>> later;  // the answers come after the asking
+    std::optional<UpdateStatus> outcome;
+    PageProbe probe = [&](const std::string& a, std::function<void(PageAnswer)> answered) {
+      asked.push_back(a);
+      const A answer = a == IndexPageAddress() ? c.index : c.version;
+      later.push_back([answered, answer] { answered(answer); });
+    };
+    ProbeForUpdate(probe, [&](UpdateStatus s) { outcome = s; });
+    EXPECT_FALSE(outcome);
+    while (!later.empty()) {
+      const std::function<void()> answer = later.front();
+      later.pop_front();
+      answer();
+    }
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, c.status);
+    ASSERT_EQ(asked.size(), c.asked);
+    EXPECT_EQ(asked[0], IndexPageAddress());
+    if (c.asked == 2) EXPECT_EQ(asked[1], VersionPageAddress());
+  }
 }
 
 TEST(UpdateCheck, NewVersionMessageAsWritten) {

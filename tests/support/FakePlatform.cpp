@@ -72,9 +72,18 @@ void FakePlatform::ShowHelp(const std::string& helpFile, int helpNumber) {
   calls.push_back(c);
 }
 
-bool FakePlatform::PageExists(const std::string& address) {
-  Add("PageExists", address);
-  return pageExists && pageExists(address);
+void FakePlatform::ProbePage(const std::string& address,
+                             std::function<void(PageAnswer)> answered) {
+  Add("ProbePage", address);
+  pendingProbes.emplace_back(address, std::move(answered));
+}
+
+void FakePlatform::AnswerProbes() {
+  while (pageAnswer && !pendingProbes.empty()) {
+    auto [address, answered] = std::move(pendingProbes.front());
+    pendingProbes.pop_front();
+    answered(pageAnswer(address));
+  }
 }
 
 void FakePlatform::ShowReportPreview(const ReportDocument& document) {

@@ -31,9 +31,12 @@ class FakePlatform : public Platform {
   bool powerOffResult = true;
   int today = 46000;
   std::string documentsFolder = "/tmp/Documents";
-  // The update check's probe: answers for the addresses asked ("PageExists"
-  // calls); without it no page exists, as with no network.
-  std::function<bool(const std::string& address)> pageExists;
+  // The update check's probe: answers for the addresses asked ("ProbePage"
+  // calls), given when the test calls AnswerProbes(); without it nothing
+  // answers, as with no network.
+  std::function<PageAnswer(const std::string& address)> pageAnswer;
+  // Answers the probes asked so far, and those their answers ask, in order.
+  void AnswerProbes();
 
   std::vector<Call> calls;
 
@@ -47,7 +50,7 @@ class FakePlatform : public Platform {
   void ProcessPendingEvents() override { ++pendingEventRuns; }
   bool RequestPowerOff() override;
   void ShowHelp(const std::string& helpFile, int helpNumber) override;
-  bool PageExists(const std::string& address) override;
+  void ProbePage(const std::string& address, std::function<void(PageAnswer)> answered) override;
   int Today() override { return today; }
   // Records the preview ("ShowReportPreview", text = the report's template path)
   // and keeps a copy of every previewed report.
@@ -56,6 +59,7 @@ class FakePlatform : public Platform {
   std::vector<std::shared_ptr<ReportDocument>> previews;
 
   int pendingEventRuns = 0;
+  std::deque<std::pair<std::string, std::function<void(PageAnswer)>>> pendingProbes;
 
   // The calls of one kind, in order.
   std::vector<Call> CallsOf(const std::string& what) const;

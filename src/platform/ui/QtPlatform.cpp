@@ -196,12 +196,14 @@ constexpr int kConnectTimeoutMs = 3000;
 constexpr int kTotalTimeoutMs = 5000;
 }  // namespace
 
-bool QtPlatform::PageExists(const std::string& address) {
+void QtPlatform::ProbePage(const std::string& address, std::function<void(PageAnswer)> answered) {
   // Only a plain web address is asked for; "http:\\host\page" is none.
   const QUrl url(Q(address), QUrl::StrictMode);
   if (!url.isValid() || url.host().isEmpty() ||
-      (url.scheme() != "http" && url.scheme() != "https"))
-    return false;
+      (url.scheme() != "http" && url.scheme() != "https")) {
+    QTimer::singleShot(0, [answered] { answered(PageAnswer::NoAnswer); });
+    return;
+  }
   QNetworkRequest request(url);
   request.setRawHeader("Accept", "text/html, */*");
   request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("Util_Ked/") + ProgramVersion);
@@ -209,28 +211,35 @@ bool QtPlatform::PageExists(const std::string& address) {
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::ManualRedirectPolicy);
 
-  QNetworkAccessManager manager;
-  QNetworkReply* reply = manager.get(request);
+  if (!network_) network_ = std::make_shared<QNetworkAccessManager>();
+  QNetworkReply* reply = network_->get(request);
   QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] { reply->readAll(); });
-  QTimer connecting, whole;
-  connecting.setSingleShot(true);
-  whole.setSingleShot(true);
+  auto* connecting = new QTimer(reply);
+  auto* whole = new QTimer(reply);
+  connecting->setSingleShot(true);
+  whole->setSingleShot(true);
   // A coarse timer may fire up to 5 % early: the limits are given in full.
-  connecting.setTimerType(Qt::PreciseTimer);
-  whole.setTimerType(Qt::PreciseTimer);
-  QObject::connect(reply, &QNetworkReply::requestSent, &connecting, &QTimer::stop);
-  QObject::connect(&connecting, &QTimer::timeout, reply, &QNetworkReply::abort);
-  QObject::connect(&whole, &QTimer::timeout, reply, &QNetworkReply::abort);
-  QEventLoop loop;
-  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  connecting.start(kConnectTimeoutMs);
-  whole.start(kTotalTimeoutMs);
-  // The program shows no window before the check ends: the user's input waits.
-  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const bool found = reply->error() == QNetworkReply::NoError && status == 200;
-  delete reply;
-  return found;
+  connecting->setTimerType(Qt::PreciseTimer);
+  whole->setTimerType(Qt::PreciseTimer);
+  QObject::connect(reply, &QNetworkReply::requestSent, connecting, &QTimer::stop);
+  QObject::connect(connecting, &QTimer::timeout, reply, &QNetworkReply::abort);
+  QObject::connect(whole, &QTimer::timeout, reply, &QNetworkReply::abort);
+  // The manager lives as long as a reply it made.
+  std::shared_ptr<QNetworkAccessManager> keep = network_;
+  QObject::connect(reply, &QNetworkReply::finished, reply, [reply, answered, keep] {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    PageAnswer answer = PageAnswer::NoAnswer;
+    if (error == QNetworkReply::NoError && status == 200)
+      answer = PageAnswer::Found;
+    else if ((error == QNetworkReply::ContentNotFoundError && status == 404) ||
+             (error == QNetworkReply::ContentGoneError && status == 410))
+      answer = PageAnswer::NotFound;
+    reply->deleteLater();
+    answered(answer);
+  });
+  connecting->start(kConnectTimeoutMs);
+  whole->start(kTotalTimeoutMs);
 }
 
 void QtPlatform::ShowHelp(const std::string& helpFile, int helpNumber) {

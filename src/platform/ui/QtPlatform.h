@@ -4,6 +4,9 @@
 // on Linux, through the Windows shutdown API on Windows.
 #include <QUrl>
 #include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
 
 #include "platform/Platform.h"
 
@@ -24,7 +27,7 @@ class QtPlatform : public Platform {
   void ProcessPendingEvents() override;
   bool RequestPowerOff() override;
   void ShowHelp(const std::string& helpFile, int helpNumber) override;
-  bool PageExists(const std::string& address) override;
+  void ProbePage(const std::string& address, std::function<void(PageAnswer)> answered) override;
   int Today() override;
   void ShowReportPreview(const ReportDocument& document) override;
   void EditReportTemplate(const std::string& templatePath) override;
@@ -32,6 +35,9 @@ class QtPlatform : public Platform {
   // The report windows live above this layer; the program installs them at start.
   std::function<void(const ReportDocument&)> previewWindow;
   std::function<void(const std::string&)> designerWindow;
+
+ private:
+  std::shared_ptr<QNetworkAccessManager> network_;  // made at the first probe
 };
 
 // The window a message box or a dialog of the program stands over: the dialog

@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "platform/ui/GuardedApplication.h"
 #include "platform/ui/ProgramFonts.h"
 #include "platform/ui/QtPlatform.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/SingleInstance.h"
 #include "report/ReportDocument.h"
 #include "report/ui/BuildProgressWindow.h"
 #include "report/ui/ReportPreview.h"
@@ -14,11 +16,15 @@
 #include "shell/ui/TUtilf.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // No exception out of a handler ends the program: it is told, and the program goes on.
+  ked::GuardedApplication app(argc, argv);
   ked::SetUpProgram(app);
   ked::AddProgramFonts(QApplication::applicationDirPath());
 
   ked::QtPlatform platform;
+  app.SetTell([&platform](const std::string& message) {
+    platform.MessageBox(ked::MessageKind::Error, message, ked::BtnOk);
+  });
   platform.previewWindow = [&](const ked::ReportDocument& document) {
     ked::ShowReportPreviewWindow(document, platform);
   };
@@ -27,12 +33,21 @@ int main(int argc, char** argv) {
   platform.designerWindow = [&](const std::string& path) { ked::ShowTemplateDesigner(path, platform); };
   // The program's folder, or the user's for what it writes when it is installed.
   const auto files = ked::ProgramFiles::OfRunningProgram();
+  // Already running from this folder for this user: that copy comes to the front.
+  ked::SingleInstance instance(files.ProgramFolder() + "\n" + ked::UserDataHome());
+  if (instance.HandedOver()) return 0;
   ked::AppContext context{platform, files, ked::LocaleFormatFrom(QLocale())};
   ked::AppWindows windows(context);
   // The update check may already have ended the program.
   if (windows.main->terminateRequested()) return 0;
   QObject::connect(windows.main.get(), &ked::TUtilf::terminate, &app, &QApplication::quit,
                    Qt::QueuedConnection);
+  instance.OnActivationRequested([main = windows.main.get()] {
+    main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    main->show();
+    main->raise();
+    main->activateWindow();
+  });
   windows.main->show();
   return app.exec();
 }

@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/IniFile.h"
@@ -50,7 +53,18 @@ TUtilf::TUtilf(AppContext& context) : QMainWindow(nullptr), ctx_(context) {
   setFixedSize(sizeHint());
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
+}
 
+void TUtilf::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // After the window is on the screen, not before: the start never waits.
+  if (!startUpChecked_) QTimer::singleShot(0, this, &TUtilf::StartUpChecks);
+}
+
+void TUtilf::StartUpChecks() {
+  if (startUpChecked_) return;
+  startUpChecked_ = true;
+  if (!startFailure_.empty()) ctx_.platform.MessageBox(MessageKind::Error, startFailure_, BtnOk);
   if (!updateSwitch_->isChecked()) CheckForUpdate();
 }
 
@@ -173,21 +187,32 @@ void TUtilf::BuildMenus() {
 // ---- start-up ---------------------------------------------------------------------
 
 void TUtilf::ReadStartState() {
-  config_ = ReadCommitteeConfig(ctx_.ProgramFile(kConfigFileName), ctx_.locale);
+  config_ = ReadCommitteeConfig(ctx_.ProgramFile(kConfigFileName), ctx_.locale, &startFailure_);
   const UpdateSwitch sw =
       UpdateSwitchAtStart(config_.updateCheckOff, config_.updateCheckOffDate, ctx_.platform.Today());
   config_.updateCheckOff = sw.ticked;
   updateSwitch_->setChecked(sw.ticked);
-  if (sw.writeUnticked)
-    WritePrivateProfileString("MiseAjour", "NoValide", IniBoolText(false),
-                              ctx_.WrittenFile(kConfigFileName));
+  if (sw.writeUnticked && startFailure_.empty()) {
+    const FileResult written = WritePrivateProfileString("MiseAjour", "NoValide", IniBoolText(false),
+                                                         ctx_.WrittenFile(kConfigFileName));
+    if (!written) startFailure_ = written.message;
+  }
 }
 
 void TUtilf::CheckForUpdate() {
-  const PageProbe probe = [this](const std::string& address) {
-    return ctx_.platform.PageExists(address);
+  Platform& platform = ctx_.platform;
+  const PageProbe probe = [&platform](const std::string& address,
+                                      std::function<void(PageAnswer)> answered) {
+    platform.ProbePage(address, std::move(answered));
   };
-  if (ProbeForUpdate(probe) != UpdateStatus::NewerVersion) return;
+  // The answers may come after the window is gone.
+  QPointer<TUtilf> self(this);
+  ProbeForUpdate(probe, [self](UpdateStatus status) {
+    if (self && status == UpdateStatus::NewerVersion) self->OfferNewVersion();
+  });
+}
+
+void TUtilf::OfferNewVersion() {
   if (ctx_.platform.MessageBox(MessageKind::Information, NewVersionMessage(), BtnYes | BtnNo) !=
       BtnYes)
     return;
@@ -253,14 +278,19 @@ void TUtilf::ToggleUpdateCheck() {
   // The action has already flipped its tick when triggered from the menu;
   // the state to reach is the opposite of what was stored.
   const bool tick = !config_.updateCheckOff;
-  if (tick) {
-    config_.updateCheckOffDate = ctx_.platform.Today();
-    WritePrivateProfileString("MiseAjour", "Date",
-                              IniDateText(config_.updateCheckOffDate, ctx_.locale), ini);
+  const int today = ctx_.platform.Today();
+  std::vector<IniEntry> keys;
+  if (tick) keys.push_back({"MiseAjour", "Date", IniDateText(today, ctx_.locale)});
+  keys.push_back({"MiseAjour", "NoValide", IniBoolText(tick)});
+  // One write; the switch moves only once the file holds it.
+  if (const FileResult written = WriteIniValues(keys, ini); !written) {
+    updateSwitch_->setChecked(config_.updateCheckOff);
+    ctx_.platform.MessageBox(MessageKind::Error, written.message, BtnOk);
+    return;
   }
+  if (tick) config_.updateCheckOffDate = today;
   config_.updateCheckOff = tick;
   updateSwitch_->setChecked(tick);
-  WritePrivateProfileString("MiseAjour", "NoValide", IniBoolText(tick), ini);
 }
 
 void TUtilf::ShowAssistance(const Assistance& assistance) {

@@ -17,9 +17,14 @@ namespace ked {
 class TUtilf : public QMainWindow {
   Q_OBJECT
  public:
-  // Creation work: reads the configuration and runs the update check, which
-  // may ask for the program to end (see terminateRequested()).
+  // Creation work: reads the configuration. The rest of the start waits for
+  // the window to show (StartUpChecks).
   explicit TUtilf(AppContext& context);
+
+  // Once the window has shown: tells a configuration file that could not be
+  // read, then starts the update check, which does not wait for the network
+  // and may ask for the program to end (see terminateRequested()). Once only.
+  void StartUpChecks();
 
   void RegisterWindow(WindowId id, QWidget* window);
   void RunAction(const Action& action, QWidget* source = nullptr);
@@ -38,6 +43,7 @@ class TUtilf : public QMainWindow {
 
  protected:
   void closeEvent(class QCloseEvent* event) override;
+  void showEvent(class QShowEvent* event) override;
 
  private:
   void BuildButtons();
@@ -47,6 +53,7 @@ class TUtilf : public QMainWindow {
   void ReadStartState();
   void CheckForUpdate();
   void ToggleUpdateCheck();
+  void OfferNewVersion();
   void ShowAssistance(const struct Assistance& assistance);
   void Mail();
   void ShowWindow(WindowId id, int preset);
@@ -61,6 +68,8 @@ class TUtilf : public QMainWindow {
   QAction* updateSwitch_ = nullptr;
   TfrReport frReport1;
   bool terminateRequested_ = false;
+  bool startUpChecked_ = false;
+  std::string startFailure_;  // what could not be read or written at start
 };
 
 }  // namespace ked

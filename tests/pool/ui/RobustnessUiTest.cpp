@@ -58,7 +58,9 @@ TEST_F(PoolWindowRobustness, DamagedListsAreRefusedAndThePoolStays) {
     ASSERT_TRUE(WriteFileBytes(path, c.bytes));
     fake.Clear();
     Import(path);
-    const auto read = ParseTeamList(c.bytes);
+    // What the import makes of the file (a file above the team list's size
+    // limit is refused with its message before it is read).
+    const auto read = ImportTeamList(path);
     if (read.success) {
       EXPECT_TRUE(window.PoolLoaded());
     } else if (read.failure == ImportFailure::Incomplete) {

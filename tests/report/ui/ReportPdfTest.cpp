@@ -11,6 +11,7 @@
 
 #include "platform/FileIO.h"
 #include "report/ReportEngine.h"
+#include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 
 namespace ked {
@@ -101,6 +102,40 @@ TEST(ReportPdf, GanaTemplatesRenderWithAndWithoutHalfTime) {
 TEST(ReportPdf, EmptyReportWritesNoFile) {
   test::TempDir dir;
   EXPECT_FALSE(RenderReportToPdf(ReportDocument{}, dir.File("vide.pdf")));
+}
+
+// A PDF is painted in memory, then written whole: a full disk or any other
+// fault leaves the old file and says so, naming it; never a "saved" PDF cut short.
+TEST(ReportPdf, EveryWriteFaultKeepsTheOldFileAndSaysWhy) {
+  ReportDocument document;
+  document.title = "Barème";
+  ReportPage page;
+  ReportItem text;
+  text.kind = ReportItem::Kind::Text;
+  text.x = 10;
+  text.y = 10;
+  text.width = 80;
+  text.height = 10;
+  text.text = "Tour 1";
+  page.items = {text};
+  document.pages = {page};
+  for (FileFault f : test::kWriteFaults) {
+    SCOPED_TRACE(test::FileFaultName(f));
+    test::TempDir dir;
+    const std::string pdf = dir.File("bareme.pdf");
+    ASSERT_TRUE(WriteFileBytes(pdf, "%PDF ancien"));
+    FileResult written;
+    {
+      test::FileFaultScope fault(f, "bareme.pdf");
+      written = RenderReportToPdf(document, pdf);
+    }
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.message.rfind("Impossible d'enregistrer le fichier " + pdf + " : ", 0), 0u)
+        << written.message;
+    EXPECT_EQ(ReadFileBytes(pdf), "%PDF ancien");
+    ASSERT_TRUE(RenderReportToPdf(document, pdf));
+    EXPECT_EQ(ReadFileBytes(pdf)->rfind("%PDF-", 0), 0u);
+  }
 }
 
 }  // namespace

@@ -125,7 +125,8 @@ TEST_F(ReportPreviewTest, UnwritableOrMalformedFilesGiveAnErrorBox) {
   auto boxes = fake.CallsOf("MessageBox");
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].kind, MessageKind::Error);
-  EXPECT_EQ(boxes[0].text, "Impossible d'enregistrer le fichier " + dir.File("absent/poule.frp"));
+  EXPECT_EQ(boxes[0].text, "Impossible d'enregistrer le fichier " + dir.File("absent/poule.frp") +
+                              " : le dossier n'existe pas.");
   EXPECT_NE(boxes[1].text.find("ligne 2"), std::string::npos) << boxes[1].text;
   EXPECT_EQ(window.Document().pages.size(), 3u);  // the report shown is kept
 }

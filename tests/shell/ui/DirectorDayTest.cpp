@@ -136,9 +136,11 @@ class DirectorDay : public ::testing::Test {
 };
 
 TEST_F(DirectorDay, FromTheTeamListToTheArchive) {
-  // At start only the web site's index is asked for; without network nothing is said.
+  // Once the window shows, only the web site's index is asked for; without
+  // network nothing is said.
+  QCoreApplication::processEvents();
   ASSERT_EQ(platform.calls.size(), 1u);
-  EXPECT_EQ(platform.calls[0].what, "PageExists");
+  EXPECT_EQ(platform.calls[0].what, "ProbePage");
   EXPECT_EQ(platform.calls[0].text, IndexPageAddress());
   platform.Clear();
 

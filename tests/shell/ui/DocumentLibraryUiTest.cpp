@@ -80,7 +80,7 @@ TEST_F(ExportCommands, EachButtonRestoresTheArchiveAndOpensItsTemplate) {
 
 TEST_F(ExportCommands, WhatWasSavedIsWhatIsExported) {
   ASSERT_TRUE(WriteFileBytes(Folder() + "crendarb.doc", "compte rendu du comité"));
-  platform.boxAnswers = {BtnOk};
+  platform.boxAnswers = {BtnOk, BtnYes};  // the five others missing: stored without them
   ASSERT_TRUE(SaveTemplates(platform, Folder()));
   ASSERT_TRUE(WriteFileBytes(Folder() + "crendarb.doc", "brouillon"));
   platform.Clear();

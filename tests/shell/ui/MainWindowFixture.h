@@ -20,23 +20,26 @@ struct MainWindowFixture {
   TempDir folder;
   FakePlatform platform;
   std::vector<std::string> probed;  // addresses the update check asked for
-  bool indexExists = false;
-  bool versionExists = true;
+  PageAnswer index = PageAnswer::NoAnswer;  // no network
+  PageAnswer version = PageAnswer::Found;
   AppContext context{platform, folder.Folder(), LocaleFormat::French()};
 
   MainWindowFixture() {
-    platform.pageExists = [this](const std::string& address) {
+    platform.pageAnswer = [this](const std::string& address) {
       probed.push_back(address);
-      return address.find("index.html") != std::string::npos ? indexExists : versionExists;
+      return address.find("index.html") != std::string::npos ? index : version;
     };
   }
   std::unique_ptr<AppWindows> windows;
 
-  // The update check's probes at start are kept in `probed`; `platform.calls`
-  // then tells what the commands do.
+  // The windows made, then what follows the main window's first show, with
+  // the answers of the update check's probes; these are kept in `probed`, and
+  // `platform.calls` then tells what the commands do.
   void Start() {
     windows = std::make_unique<AppWindows>(context);
-    std::erase_if(platform.calls, [](const Call& c) { return c.what == "PageExists"; });
+    windows->main->StartUpChecks();
+    platform.AnswerProbes();
+    std::erase_if(platform.calls, [](const Call& c) { return c.what == "ProbePage"; });
   }
   TUtilf& Main() { return *windows->main; }
 

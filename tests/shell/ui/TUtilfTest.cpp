@@ -7,6 +7,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/IniFile.h"
+#include "support/FileFaultScope.h"
 #include "organisation/ui/TOrga_FOrga.h"
 #include "shell/UpdateCheck.h"
 #include "shell/ui/MainWindowFixture.h"
@@ -36,8 +37,8 @@ TEST_F(TUtilfTest, CaptionTakesTheComptaNameNotTheEntiteOne) {
 }
 
 TEST_F(TUtilfTest, NewerVersionAnsweredNoKeepsTheProgramRunning) {
-  indexExists = true;
-  versionExists = false;
+  index = PageAnswer::Found;
+  version = PageAnswer::NotFound;
   platform.boxAnswers = {BtnNo};
   Start();
   ASSERT_EQ(platform.Count("MessageBox"), 1u);
@@ -50,8 +51,8 @@ TEST_F(TUtilfTest, NewerVersionAnsweredNoKeepsTheProgramRunning) {
 }
 
 TEST_F(TUtilfTest, NewerVersionAnsweredYesOpensTheDownloadPageAndEnds) {
-  indexExists = true;
-  versionExists = false;
+  index = PageAnswer::Found;
+  version = PageAnswer::NotFound;
   platform.boxAnswers = {BtnYes};
   Start();
   ASSERT_EQ(platform.Count("ShellOpen"), 1u);
@@ -59,9 +60,90 @@ TEST_F(TUtilfTest, NewerVersionAnsweredYesOpensTheDownloadPageAndEnds) {
   EXPECT_TRUE(Main().terminateRequested());
 }
 
+// A time-out, a server error or a redirection is no word from the site: no
+// message, and the program goes on.
+TEST_F(TUtilfTest, NoAnswerForTheVersionPageSaysNothing) {
+  index = PageAnswer::Found;
+  version = PageAnswer::NoAnswer;
+  Start();
+  EXPECT_EQ(probed.size(), 2u);
+  EXPECT_EQ(platform.Count("MessageBox"), 0u);
+  EXPECT_FALSE(Main().terminateRequested());
+}
+
+// The window is made without asking the network, shows, and only then asks;
+// the answers come when they come, the window meanwhile in the user's hands.
+TEST_F(TUtilfTest, TheCheckStartsOnceTheWindowShowsAndDoesNotWait) {
+  index = PageAnswer::Found;
+  version = PageAnswer::NotFound;
+  platform.boxAnswers = {BtnNo};
+  windows = std::make_unique<AppWindows>(context);
+  EXPECT_EQ(platform.Count("ProbePage"), 0u);
+  Main().show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(platform.Count("ProbePage"), 1u);
+  EXPECT_EQ(platform.CallsOf("ProbePage")[0].text, IndexPageAddress());
+  EXPECT_EQ(platform.Count("MessageBox"), 0u);  // no answer yet
+  platform.AnswerProbes();
+  EXPECT_EQ(platform.Count("ProbePage"), 2u);
+  EXPECT_EQ(platform.Count("MessageBox"), 1u);
+  // Shown again later: no second check.
+  Main().hide();
+  Main().show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(platform.Count("ProbePage"), 2u);
+  Main().hide();
+}
+
+// A configuration file that cannot be read is said at start, naming it, and
+// nothing is written over it, not even the expired update switch.
+TEST_F(TUtilfTest, AnUnreadableConfigurationIsToldAndLeftAlone) {
+  const std::string ini = folder.File("Util_Ked.ini");
+  const std::string content = "[MiseAjour]\r\nNoValide=1\r\nDate=01/01/2000\r\n[Ftp]\r\nCt_Nm4=secret\r\n";
+  ASSERT_TRUE(WriteFileBytes(ini, content));
+  {
+    test::FileFaultScope fault(FileFault::Read, "Util_Ked.ini");
+    Start();
+    ASSERT_EQ(platform.Count("MessageBox"), 1u);
+    const auto box = platform.CallsOf("MessageBox")[0];
+    EXPECT_EQ(box.kind, MessageKind::Error);
+    EXPECT_EQ(box.text, "Impossible de lire le fichier " + ini + " : erreur d'entrée-sortie du disque.");
+    // The switch cannot be written either: said, and the file stays.
+    platform.Clear();
+    Item("Nepasvrifierautomatiquementlamisejour1")->trigger();
+    ASSERT_EQ(platform.Count("MessageBox"), 1u);
+    EXPECT_EQ(platform.CallsOf("MessageBox")[0].text, box.text);
+    EXPECT_FALSE(Item("Nepasvrifierautomatiquementlamisejour1")->isChecked());
+  }
+  EXPECT_EQ(ReadFileBytes(ini), content);
+}
+
+TEST_F(TUtilfTest, AFailedWriteOfTheSwitchIsToldAndTheTickStays) {
+  Start();
+  QAction* item = Item("Nepasvrifierautomatiquementlamisejour1");
+  const std::string ini = folder.File("Util_Ked.ini");
+  ASSERT_TRUE(WriteFileBytes(ini, "[Compta]\r\nCt_Nm1=du Nord\r\n"));
+  for (FileFault f : test::kWriteFaults) {
+    SCOPED_TRACE(test::FileFaultName(f));
+    platform.Clear();
+    {
+      test::FileFaultScope fault(f, "Util_Ked.ini");
+      item->trigger();
+    }
+    EXPECT_FALSE(item->isChecked());
+    ASSERT_EQ(platform.Count("MessageBox"), 1u);
+    EXPECT_EQ(platform.CallsOf("MessageBox")[0].text.rfind(
+                  "Impossible d'enregistrer le fichier " + ini + " : ", 0),
+              0u);
+    EXPECT_EQ(ReadFileBytes(ini), "[Compta]\r\nCt_Nm1=du Nord\r\n");
+  }
+  item->trigger();
+  EXPECT_TRUE(item->isChecked());
+}
+
 TEST_F(TUtilfTest, CurrentVersionShowsNothing) {
-  indexExists = true;
-  versionExists = true;
+  index = PageAnswer::Found;
+  version = PageAnswer::Found;
   Start();
   EXPECT_EQ(probed.size(), 2u);
   EXPECT_EQ(platform.Count("MessageBox"), 0u);
@@ -75,15 +157,17 @@ TEST_F(TUtilfTest, UpdateSwitchLastsThirtyDays) {
     test::FakePlatform fake;
     fake.today = today;
     int probes = 0;
-    fake.pageExists = [&](const std::string&) {
+    fake.pageAnswer = [&](const std::string&) {
       ++probes;
-      return false;
+      return PageAnswer::NoAnswer;
     };
     AppContext ctx{fake, dir.Folder(), LocaleFormat::French()};
     const std::string ini = dir.File("Util_Ked.ini");
     WritePrivateProfileString("MiseAjour", "NoValide", "1", ini);
     WritePrivateProfileString("MiseAjour", "Date", FormatShortDate(D, LocaleFormat::French()), ini);
     AppWindows w(ctx);
+    w.main->StartUpChecks();
+    fake.AnswerProbes();
     QAction* item = w.main->updateSwitchAction();
     if (today == D + 30) {
       EXPECT_TRUE(item->isChecked());

@@ -18,7 +18,7 @@ namespace ked::test {
 
 class LocalHttpServer {
  public:
-  enum class Answer { Pages, RedirectEverything, Silence };
+  enum class Answer { Pages, RedirectEverything, Silence, ServerError };
 
   explicit LocalHttpServer(std::set<std::string> okPaths, Answer answer = Answer::Pages)
       : okPaths_(std::move(okPaths)), answer_(answer) {
@@ -83,6 +83,8 @@ class LocalHttpServer {
     if (answer_ == Answer::RedirectEverything) {
       status = "HTTP/1.1 301 Moved Permanently";
       extra = "Location: /arbitrage/index.html\r\n";
+    } else if (answer_ == Answer::ServerError) {
+      status = "HTTP/1.1 500 Internal Server Error";
     } else {
       status = ok ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found";
     }

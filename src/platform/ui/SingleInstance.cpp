@@ -1,0 +1,72 @@
+#include "platform/ui/SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalSocket>
+#include <QLockFile>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
+namespace ked {
+namespace {
+
+constexpr int kConnectMs = 1000;
+constexpr char kActivate[] = "activer\n";
+
+// Asks the running copy, if any, to come to the front; true when it heard.
+bool AskRunningCopy(const QString& name) {
+  QLocalSocket socket;
+  socket.connectToServer(name);
+  if (!socket.waitForConnected(kConnectMs)) return false;
+#ifdef _WIN32
+  // Windows lets a process take the front only when the one in front allows it.
+  ::AllowSetForegroundWindow(ASFW_ANY);
+#endif
+  socket.write(kActivate);
+  const bool sent = socket.waitForBytesWritten(kConnectMs);
+  socket.disconnectFromServer();
+  return sent;
+}
+
+}  // namespace
+
+QString SingleInstance::ServerName(const std::string& key) {
+  const QByteArray digest =
+      QCryptographicHash::hash(QByteArray::fromStdString(key), QCryptographicHash::Sha256).toHex();
+  return "Util_Ked-" + QString::fromLatin1(digest.left(24));
+}
+
+SingleInstance::SingleInstance(const std::string& key) {
+  const QString name = ServerName(key);
+  // Two copies started at the same moment: one at a time looks and listens.
+  QLockFile guard(QDir::temp().filePath(name + ".lock"));
+  guard.setStaleLockTime(10000);
+  const bool guarded = guard.tryLock(5000);
+  if (AskRunningCopy(name)) {
+    handedOver_ = true;
+    return;
+  }
+  server_ = std::make_unique<QLocalServer>();
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  // What a copy that ended without closing may have left.
+  if (guarded) QLocalServer::removeServer(name);
+  if (!server_->listen(name)) {
+    server_.reset();  // no single-instance service: this copy simply runs
+    return;
+  }
+  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
+    while (QLocalSocket* client = server_->nextPendingConnection()) {
+      QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+      QObject::connect(client, &QLocalSocket::readyRead, client, [this, client] {
+        if (client->readAll().contains('\n') && activate_) activate_();
+      });
+    }
+  });
+}
+
+SingleInstance::~SingleInstance() = default;
+
+}  // namespace ked
