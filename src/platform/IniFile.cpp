@@ -5,29 +5,10 @@
 
 #include "platform/Cp1252.h"
 #include "platform/FileLock.h"
+#include "platform/TextLines.h"
 
 namespace ked {
 namespace {
-
-struct Line {
-  size_t begin;    // offset of the line's first byte
-  size_t end;      // offset just past its text (before CR/LF)
-  size_t next;     // offset of the following line
-};
-
-std::vector<Line> SplitLines(const std::string& s) {
-  std::vector<Line> lines;
-  size_t pos = 0;
-  while (pos < s.size()) {
-    size_t nl = s.find('\n', pos);
-    size_t next = nl == std::string::npos ? s.size() : nl + 1;
-    size_t end = nl == std::string::npos ? s.size() : nl;
-    if (end > pos && s[end - 1] == '\r') --end;
-    lines.push_back({pos, end, next});
-    pos = next;
-  }
-  return lines;
-}
 
 std::string_view Trim(std::string_view v) {
   while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
@@ -64,7 +45,7 @@ struct Location {
   size_t lastLineOfSection = 0;       // last non-blank line of the section
 };
 
-Location Locate(const std::string& content, const std::vector<Line>& lines,
+Location Locate(const std::string& content, const std::vector<TextLine>& lines,
                 const std::string& section, const std::string& key) {
   Location loc;
   bool inside = false;
@@ -93,7 +74,7 @@ Location Locate(const std::string& content, const std::vector<Line>& lines,
 
 std::optional<std::string> IniLookup(const std::string& content, const std::string& section,
                                      const std::string& key) {
-  const auto lines = SplitLines(content);
+  const auto lines = LocateLines(content);
   const Location loc = Locate(content, lines, Utf8ToCp1252(section), Utf8ToCp1252(key));
   if (!loc.keyLine) return std::nullopt;
   const Line& l = lines[*loc.keyLine];
@@ -110,7 +91,7 @@ std::string IniWithValue(const std::string& content, const std::string& section,
   const std::string sectionBytes = Utf8ToCp1252(section);
   const std::string keyBytes = Utf8ToCp1252(key);
   const std::string entry = keyBytes + "=" + Utf8ToCp1252(value);
-  const auto lines = SplitLines(content);
+  const auto lines = LocateLines(content);
   const Location loc = Locate(content, lines, sectionBytes, keyBytes);
 
   std::string out = content;

@@ -113,14 +113,6 @@ int OpenNew(const std::string& path, int mode) {
 #endif
 }
 
-void RemoveFile(const std::string& path) {
-#ifdef _WIN32
-  ::_wremove(Wide(path).c_str());
-#else
-  ::unlink(path.c_str());
-#endif
-}
-
 void CloseFile(int fd) {
 #ifdef _WIN32
   ::_close(fd);
