@@ -77,7 +77,7 @@ std::optional<std::string> IniLookup(const std::string& content, const std::stri
   const auto lines = LocateLines(content);
   const Location loc = Locate(content, lines, Utf8ToCp1252(section), Utf8ToCp1252(key));
   if (!loc.keyLine) return std::nullopt;
-  const Line& l = lines[*loc.keyLine];
+  const TextLine& l = lines[*loc.keyLine];
   auto kv = ParseKeyLine(std::string_view(content.data() + l.begin, l.end - l.begin));
   std::string_view value = kv->value;
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -96,12 +96,12 @@ std::string IniWithValue(const std::string& content, const std::string& section,
 
   std::string out = content;
   if (loc.keyLine) {
-    const Line& l = lines[*loc.keyLine];
+    const TextLine& l = lines[*loc.keyLine];
     out.replace(l.begin, l.end - l.begin, entry);
     return out;
   }
   if (loc.sectionLine) {
-    const Line& last = lines[loc.lastLineOfSection];
+    const TextLine& last = lines[loc.lastLineOfSection];
     std::string insert = entry + "\r\n";
     if (last.next == last.end) insert = "\r\n" + entry;  // section ends the file without newline
     out.insert(last.next, insert);
