@@ -1,6 +1,7 @@
 #include "balancing/ui/TFUtil_Equilibre.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -19,6 +20,7 @@
 #include "balancing/BalancingMemory.h"
 #include "balancing/BalancingSearch.h"
 #include "balancing/BalancingSeeding.h"
+#include "balancing/MemorisedOptimisation.h"
 #include "movements/SeedingGrid.h"
 #include "platform/RuntimeConvert.h"
 #include "platform/ui/QtText.h"
@@ -29,6 +31,8 @@ namespace ked {
 namespace {
 constexpr const char* kKnownStudyQuestion =
     "L'étude ayant déjà été faite \rDésirez vous utiliser les \rdonnées mémorisées ?";
+constexpr const char* kStopSearchToCloseQuestion =
+    "Une étude est en cours.\rL'arrêter et fermer la fenêtre ?";
 
 template <typename W>
 W* Named(W* widget, const QString& name) {
@@ -327,32 +331,46 @@ void TFUtil_Equilibre::CalculClick() {
 
 void TFUtil_Equilibre::OptimisationClick() {
   CalculClick();
-  const std::string memoryPath = ctx_.WrittenFile(kBalancingMemoryFileName);
-  auto lines = OpenMemory(memoryPath);
-  if (!lines) {
-    ctx_.platform.MessageBox(MessageKind::Error, CannotOpenFileMessage(memoryPath), BtnOk);
-    return;
+  using Step = MemorisedOptimisation::Step;
+  using Result = MemorisedOptimisation::Result;
+  MemorisedOptimisation command(study_, ctx_.WrittenFile(kBalancingMemoryFileName));
+  Step step = command.Start();
+  if (step == Step::Ask)
+    step = command.Answer(ctx_.platform.MessageBox(MessageKind::Confirmation, kKnownStudyQuestion,
+                                                   BtnYes | BtnNo) == BtnYes);
+  // The power-off follows only a search that ran to its end in this click,
+  // with its box shown and ticked all along.
+  bool powerOff = false;
+  if (step == Step::Search) {
+    const bool proven = RunSearch();
+    powerOff = proven && !ArretPC->isHidden() && ArretPC->isChecked();
+    step = command.SearchEnded(proven);
   }
-  const size_t found = FindStudy(*lines, StudyKey(study_));
-  const bool useMemory =
-      found != 0 && ctx_.platform.MessageBox(MessageKind::Confirmation, kKnownStudyQuestion,
-                                             BtnYes | BtnNo) == BtnYes;
-  if (useMemory) {
-    Edit1->setText(Q(MemorisedOrder((*lines)[found - 1])));
-    ManuelClick();
-    CalculClick();
-  } else if (!RunSearch()) {
-    // Stopped: the best seating so far is shown, nothing is stored and the
-    // computer stays on to show why.
-    ctx_.platform.MessageBox(MessageKind::Warning, kSearchInterruptedMessage, BtnOk);
-    ArretPC->hide();
-    return;
-  }
-  StoreStudy(*lines, found, study_);
-  if (!WriteMemory(memoryPath, *lines))
-    ctx_.platform.MessageBox(MessageKind::Error, CannotOpenFileMessage(memoryPath), BtnOk);
-  if (ArretPC->isChecked()) PowerOffComputer(ctx_.platform);
   ArretPC->hide();
+  ArretPC->setChecked(false);
+  switch (command.result()) {
+    case Result::Memorised:
+      Edit1->setText(Q(command.MemorisedOrderText()));
+      Display();
+      CalculClick();
+      break;
+    case Result::Stopped:
+      // The best seating so far is shown, nothing is stored and the computer
+      // stays on to show why; a window closed meanwhile has nothing to say.
+      if (!closedDuringSearch_)
+        ctx_.platform.MessageBox(MessageKind::Warning, kSearchInterruptedMessage, BtnOk);
+      break;
+    case Result::Searched:
+      break;
+    case Result::InvalidLine:
+    case Result::ReadFailed:
+    case Result::WriteFailed:
+      ctx_.platform.MessageBox(MessageKind::Error, command.Message(),
+                               command.result() == Result::InvalidLine ? BtnYes : BtnOk);
+      break;
+  }
+  closedDuringSearch_ = false;
+  if (powerOff && command.result() == Result::Searched) PowerOffComputer(ctx_.platform);
 }
 
 void TFUtil_Equilibre::SetStudyControlsEnabled(bool enabled) {
@@ -500,5 +518,20 @@ void TFUtil_Equilibre::ModificationClick() {
 void TFUtil_Equilibre::AideClick() { ctx_.platform.ShellOpen(ctx_.ProgramFile("Equilibrage.pdf")); }
 
 void TFUtil_Equilibre::BitBtn1Click() { close(); }
+
+void TFUtil_Equilibre::closeEvent(QCloseEvent* event) {
+  // A search left running in a hidden window would go on unseen, and might
+  // switch the computer off with no window showing: ask, then stop it.
+  if (searching_) {
+    if (ctx_.platform.MessageBox(MessageKind::Confirmation, kStopSearchToCloseQuestion,
+                                 BtnYes | BtnNo) != BtnYes) {
+      event->ignore();
+      return;
+    }
+    closedDuringSearch_ = true;
+    BtArreterClick();
+  }
+  KedWindow::closeEvent(event);
+}
 
 }  // namespace ked

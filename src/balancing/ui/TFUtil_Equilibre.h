@@ -53,6 +53,9 @@ class TFUtil_Equilibre : public KedWindow {
   // window's event loop (the search itself runs on other threads).
   void searchRunning();
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildControls();
   void Display();
@@ -103,7 +106,8 @@ class TFUtil_Equilibre : public KedWindow {
   TfrReport frReport1;
   BalancingStudy study_;
   bool searching_ = false;
-  bool updating_ = false;  // controls set from code call no handler
+  bool updating_ = false;
+  bool closedDuringSearch_ = false;  // controls set from code call no handler
   int progressShift_ = 0;
   std::stop_source stopSearch_;
 };

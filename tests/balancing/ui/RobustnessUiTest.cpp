@@ -1,5 +1,6 @@
 // The balancing window given a damaged "Equilibre.txt" and bad typed lines: the
-// program's message, the study stored, the seating on screen always a seating.
+// program's message, a damaged line never overwritten by a seating that was not
+// searched, the seating on screen always a seating.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -45,17 +46,30 @@ class BalancingWindowRobustness : public ::testing::Test {
   TFUtil_Equilibre window{context};
 };
 
+// A damaged line is refused and kept as it is, never replaced by a seating
+// that was not searched; answering "Non" searches and stores a sound line.
 TEST_F(BalancingWindowRobustness, DamagedMemoryStillStoresTheStudy) {
   const std::string key = StudyKey(window.Study());
   auto cases = test::BadContents(key + " 1-2-3-\r\n");
   cases.push_back({"memorised line of garbage", key + " \xFF\x01zz\r\n"});
   cases.push_back({"memorised line of huge ranks", key + " 99999999999-2-3-\r\n"});
   cases.push_back({"memorised line without order", key + "\r\n"});
+  int refusals = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(WriteFileBytes(Memory(), c.bytes));
     fake.Clear();
     fake.boxAnswers = {BtnYes, BtnYes};
+    Click("Optimisation");
+    ExpectASeating();
+    bool refused = false;
+    for (const test::Call& box : fake.CallsOf("MessageBox"))
+      refused = refused || box.text == kInvalidOrderMessage;
+    if (refused) {
+      ++refusals;
+      EXPECT_EQ(*ReadFileBytes(Memory()), c.bytes);
+    }
+    fake.boxAnswers = {BtnNo};
     Click("Optimisation");
     ExpectASeating();
     const auto lines = OpenMemory(Memory());
@@ -65,6 +79,7 @@ TEST_F(BalancingWindowRobustness, DamagedMemoryStillStoresTheStudy) {
     EXPECT_TRUE(ParseInitialOrder(MemorisedOrder((*lines)[found - 1]), window.Study().tableCount))
         << (*lines)[found - 1];
   }
+  EXPECT_GE(refusals, 3);
 }
 
 TEST_F(BalancingWindowRobustness, AFolderInPlaceOfTheMemoryIsReported) {

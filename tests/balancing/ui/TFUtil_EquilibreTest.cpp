@@ -236,11 +236,75 @@ TEST_F(EquilibreWindowTest, PowerOffIsRequestedOnlyAfterTheStudyIsStored) {
   EXPECT_EQ(fake.Count("RequestPowerOff"), 1u);
   EXPECT_EQ(storedAtPowerOff, "10 2 0000010000+0000100000 1-9-3-7-5-6-4-8-2-10-\r\n");
   EXPECT_FALSE(Shown("ArretPC"));
-  // The memorised study: the hidden box keeps its tick and is read all the same.
+  // The memorised study runs no search: the computer stays on, whatever the
+  // box held at the end of the previous search.
   duringSearch = nullptr;
   fake.boxAnswers.push_back(BtnYes);
   Click("Optimisation");
-  EXPECT_EQ(fake.Count("RequestPowerOff"), 2u);
+  EXPECT_EQ(fake.Count("RequestPowerOff"), 1u);
+}
+
+// Ticked, then "Arrêter": the next click on a memorised study, answered
+// "Oui", must not switch the computer off.
+TEST_F(EquilibreWindowTest, AStoppedSearchLeavesNoPowerOffBehind) {
+  ASSERT_TRUE(WriteFileBytes(MemoryPath(), "10 1 0100010010 1-2-3-4-5-6-7-8-9-10-\r\n"));
+  QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
+  while (tables->value() < 17) tables->stepUp();
+  StepSessions(2);
+  for (const char* box : {"S2", "S9", "SS13", "SSS7"})
+    QTest::mouseClick(Find<QCheckBox>(box), Qt::LeftButton);
+  duringSearch = [&] {
+    QCheckBox* box = Find<QCheckBox>("ArretPC");
+    if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+    if (Find<QPushButton>("BtArreter")->isEnabled()) Click("BtArreter");
+  };
+  Click("Optimisation");
+  ASSERT_EQ(fake.CallsOf("MessageBox").back().text, kSearchInterruptedMessage);
+  duringSearch = nullptr;
+  window.FormActivate();  // back to the 10-table study, which is memorised
+  fake.boxAnswers.push_back(BtnYes);
+  Click("Optimisation");
+  EXPECT_EQ(Row("E"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(fake.Count("RequestPowerOff"), 0u);
+  EXPECT_FALSE(Find<QCheckBox>("ArretPC")->isChecked());
+}
+
+// "Fermer" during a search asks; "Non" keeps it running, "Oui" stops it: the
+// window goes, nothing is stored, the computer stays on, no box follows.
+TEST_F(EquilibreWindowTest, ClosingDuringASearchAsksThenStopsIt) {
+  QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
+  while (tables->value() < 17) tables->stepUp();
+  StepSessions(2);
+  for (const char* box : {"S2", "S9", "SS13", "SSS7"})
+    QTest::mouseClick(Find<QCheckBox>(box), Qt::LeftButton);
+  int closes = 0;
+  bool stillRunningAfterNo = false;
+  duringSearch = [&] {
+    QCheckBox* box = Find<QCheckBox>("ArretPC");
+    if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+    if (closes == 0) {
+      fake.boxAnswers.push_back(BtnNo);
+      Click("BitBtn1");
+      stillRunningAfterNo = window.isVisible() && window.Searching();
+    } else if (closes == 1) {
+      fake.boxAnswers.push_back(BtnYes);
+      Click("BitBtn1");
+    }
+    ++closes;
+  };
+  Click("Optimisation");
+  EXPECT_TRUE(stillRunningAfterNo);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.Searching());
+  const auto boxes = fake.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const test::Call& box : boxes) {
+    EXPECT_EQ(box.kind, MessageKind::Confirmation);
+    EXPECT_EQ(box.buttons, MessageButtons{BtnYes | BtnNo});
+    EXPECT_NE(box.text.find("tude est en cours"), std::string::npos) << box.text;
+  }
+  EXPECT_EQ(fake.Count("RequestPowerOff"), 0u);
+  EXPECT_EQ(*ReadFileBytes(MemoryPath()), "");
 }
 
 TEST_F(EquilibreWindowTest, MemorisedStudyAnsweredYesRunsNoSearch) {
@@ -281,7 +345,10 @@ TEST_F(EquilibreWindowTest, BadMemorisedLineKeepsTheSeatingOnScreen) {
   EXPECT_EQ(fake.CallsOf("MessageBox")[1].text, "La ligne n'est pas valide");
   EXPECT_EQ(Row("E"), kSerpentine10);
   EXPECT_EQ(Text("Ecart"), "EcartType = 2,8723");
-  EXPECT_EQ(*ReadFileBytes(MemoryPath()), "10 1 0000010000 1-7-8-2-6-9-3-5-10-4-\r\n");
+  // The seating on screen was never searched: the line stays for the
+  // director to mend, or to replace by a search ("Non").
+  EXPECT_EQ(*ReadFileBytes(MemoryPath()), "10 1 0000010000 1-2-2-\r\n");
+  EXPECT_EQ(searchTicks, 0);
 }
 
 TEST_F(EquilibreWindowTest, BeyondFifteenTablesTheUsualStudyRunsOnA64BitScale) {
