@@ -78,9 +78,6 @@ TFUtil_Equilibre::TFUtil_Equilibre(AppContext& context, QWidget* parent)
   frReport1.OnGetValue = [this](const std::string& name, ReportValue& value) {
     frReport1GetValue(name, value);
   };
-  // The design state: the default study, nothing scored yet.
-  study_.at(6).S = 1;
-  study_.at(5).SS = 1;
   FormActivate();
   // Back from its own boxes and dialogs, or during a search, the study stays.
   WatchActivation(this, [this] {
@@ -248,92 +245,86 @@ void TFUtil_Equilibre::FormActivate() {
   updating_ = false;
   EditNbre->setText("10");
   EditSeances->setText("1");
-  for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, Label5, Edit2, Edition,
-                                                    Modification, ArretPC, BtArreter, LbTemps})
+  for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, ArretPC, BtArreter, LbTemps})
     w->hide();
-  ResetStudy(study_);
+  session_.Reset();
+  const BalancingStudy& study = session_.Study();
   for (int t = 1; t <= kMaxBalancingTables; ++t) {
-    S[t]->setChecked(study_.at(t).S == 1);
-    SS[t]->setChecked(study_.at(t).SS == 1);
-    SSS[t]->setChecked(study_.at(t).SSS == 1);
+    S[t]->setChecked(study.at(t).S == 1);
+    SS[t]->setChecked(study.at(t).SS == 1);
+    SSS[t]->setChecked(study.at(t).SSS == 1);
   }
-  Display();
-  Moyen->clear();
-  Ecart->clear();
+  ShowStudy();
+  ShowOutputs();
 }
 
 void TFUtil_Equilibre::UpDownNbreClick() {
   const int n = UpDownNbre->value();
-  study_.tableCount = n;
+  session_.SetTableCount(n);
   EditNbre->setText(QString::number(n));
   SpEd_A->setValue(n);
-  study_.SetRanks(SerpentineOrder(n));
-  Edit1->setText(Q(InitialOrderText(study_.Ranks(), n)));
-  Display();
+  Edit1->setText(Q(session_.InitialOrder()));
+  ShowStudy();
 }
 
 void TFUtil_Equilibre::UpDownSeancesClick() {
-  study_.sessionCount = UpDownSeances->value();
-  EditSeances->setText(QString::number(study_.sessionCount));
-  Display();
+  session_.SetSessionCount(UpDownSeances->value());
+  EditSeances->setText(QString::number(session_.Study().sessionCount));
+  ShowStudy();
 }
 
 void TFUtil_Equilibre::PositionClick(int session, int table) {
   const QCheckBox* box = session == 1 ? S[table] : session == 2 ? SS[table] : SSS[table];
-  study_.SetFlag(session, table, box->isChecked());
+  session_.SetFlag(session, table, box->isChecked());
+  ShowStudy();
 }
 
-void TFUtil_Equilibre::Display() {
-  const int n = study_.tableCount;
+void TFUtil_Equilibre::ShowStudy() {
+  const BalancingStudy& study = session_.Study();
+  const int n = study.tableCount;
   for (int t = 1; t <= kMaxBalancingTables; ++t) {
     const bool inUse = t <= n;
     T[t]->setVisible(inUse);
     E[t]->setVisible(inUse);
     S[t]->setVisible(inUse);
     M[t]->setVisible(inUse);
-    SS[t]->setVisible(inUse && study_.sessionCount >= 2);
-    SSS[t]->setVisible(inUse && study_.sessionCount >= 3);
-    if (inUse) E[t]->setText(QString::number(study_.at(t).E));
+    SS[t]->setVisible(inUse && study.sessionCount >= 2);
+    SSS[t]->setVisible(inUse && study.sessionCount >= 3);
+    if (inUse) E[t]->setText(QString::number(study.at(t).E));
+    M[t]->setText(Q(session_.SumText(t)));
   }
+  Moyen->setText(Q(session_.MeanCaption(ctx_.locale)));
+  Ecart->setText(Q(session_.DeviationCaption(ctx_.locale)));
 }
 
-void TFUtil_Equilibre::AffichageClick() { Display(); }
+void TFUtil_Equilibre::ShowOutputs() {
+  Edit2->setText(Q(session_.TableOrder()));
+  for (QWidget* w : std::initializer_list<QWidget*>{Label5, Edit2, Modification, Edition})
+    w->setVisible(session_.OutputsShown());
+}
+
+void TFUtil_Equilibre::AffichageClick() { ShowStudy(); }
 
 void TFUtil_Equilibre::ManuelClick() {
-  const auto ranks = ParseInitialOrder(ked::S(Edit1->text()), study_.tableCount);
-  if (!ranks) {
+  if (!session_.ApplyOrder(ked::S(Edit1->text()))) {
     ctx_.platform.MessageBox(MessageKind::Error, kInvalidOrderMessage, BtnYes);
     return;
   }
-  study_.SetRanks(*ranks);
-  Display();
-}
-
-void TFUtil_Equilibre::ShowScore() {
-  for (int t = 1; t <= study_.tableCount; ++t) {
-    E[t]->setText(QString::number(study_.at(t).E));
-    M[t]->setText(QString::number(study_.at(t).M));
-  }
-  ShowBest();
-}
-
-void TFUtil_Equilibre::ShowBest() {
-  Moyen->setText(Q("Moyenne = " + Decimal4Text(study_.mean, ctx_.locale)));
-  Ecart->setText(Q("EcartType = " + Decimal4Text(study_.standardDeviation, ctx_.locale)));
+  ShowStudy();
 }
 
 void TFUtil_Equilibre::CalculClick() {
-  ScoreStudy(study_);
-  ShowScore();
-  Edit2->setText(Q(TableOrderText(study_.Ranks(), study_.tableCount)));
-  for (QWidget* w : std::initializer_list<QWidget*>{Label5, Edit2, Modification, Edition}) w->show();
+  session_.Score();
+  ShowStudy();
+  ShowOutputs();
 }
 
 void TFUtil_Equilibre::OptimisationClick() {
   CalculClick();
   using Step = MemorisedOptimisation::Step;
   using Result = MemorisedOptimisation::Result;
-  MemorisedOptimisation command(study_, ctx_.WrittenFile(kBalancingMemoryFileName));
+  BalancingStudy study = session_.Study();
+  MemorisedOptimisation command(study, ctx_.WrittenFile(kBalancingMemoryFileName));
   Step step = command.Start();
   if (step == Step::Ask)
     step = command.Answer(ctx_.platform.MessageBox(MessageKind::Confirmation, kKnownStudyQuestion,
@@ -342,7 +333,7 @@ void TFUtil_Equilibre::OptimisationClick() {
   // with its box shown and ticked all along.
   bool powerOff = false;
   if (step == Step::Search) {
-    const bool proven = RunSearch();
+    const bool proven = RunSearch(study);
     powerOff = proven && !ArretPC->isHidden() && ArretPC->isChecked();
     step = command.SearchEnded(proven);
   }
@@ -351,7 +342,7 @@ void TFUtil_Equilibre::OptimisationClick() {
   switch (command.result()) {
     case Result::Memorised:
       Edit1->setText(Q(command.MemorisedOrderText()));
-      Display();
+      session_.TakeSearched(study);
       CalculClick();
       break;
     case Result::Stopped:
@@ -384,12 +375,12 @@ void TFUtil_Equilibre::SetStudyControlsEnabled(bool enabled) {
   }
 }
 
-bool TFUtil_Equilibre::RunSearch() {
+bool TFUtil_Equilibre::RunSearch(BalancingStudy& searched) {
   Label5->hide();
   Edit2->hide();
   ArretPC->setChecked(false);
   ArretPC->show();
-  const uint64_t total = SeatingCount(study_.tableCount);
+  const uint64_t total = SeatingCount(searched.tableCount);
   progressShift_ = ProgressShift(total);
   ProgressBar1->setRange(0, static_cast<int>(total >> progressShift_));
   ProgressBar1->setValue(0);
@@ -407,7 +398,6 @@ bool TFUtil_Equilibre::RunSearch() {
   // times a second and ends when the search does.
   SearchMonitor monitor;
   stopSearch_ = std::stop_source();
-  BalancingStudy searched = study_;
   SearchOutcome outcome;
   QEventLoop untilFound;
   std::jthread search([&, stop = stopSearch_.get_token()] {
@@ -435,14 +425,13 @@ bool TFUtil_Equilibre::RunSearch() {
   tick.stop();
 
   searching_ = false;
-  study_ = searched;
   ShowSearchProgress(monitor, shownBest, clock.elapsed());
+  session_.TakeSearched(searched);
+  session_.ShowTableOrder();
   ProgressBar1->hide();
   BtArreter->hide();
-  ShowScore();
-  Edit2->setText(Q(TableOrderText(study_.Ranks(), study_.tableCount)));
-  Label5->show();
-  Edit2->show();
+  ShowStudy();
+  ShowOutputs();
   SetStudyControlsEnabled(true);
   return outcome.proven;
 }
@@ -457,8 +446,8 @@ void TFUtil_Equilibre::ShowSearchProgress(const SearchMonitor& monitor, uint64_t
   const uint64_t version = monitor.BestVersion();
   if (version != shownBest && searching_) {
     shownBest = version;
-    study_ = monitor.Best();
-    ShowScore();
+    session_.TakeSearched(monitor.Best());
+    ShowStudy();
   }
 }
 
@@ -473,32 +462,9 @@ void TFUtil_Equilibre::EditionClick() {
 }
 
 void TFUtil_Equilibre::frReport1GetValue(const std::string& name, ReportValue& value) {
-  const int n = study_.tableCount;
-  if (name == "NbTables") {
-    value = static_cast<long long>(n);
-  } else if (name == "NbTours") {
-    long long played = 0;
-    for (int t = 1; t <= n; ++t) played += study_.at(t).S == 0 ? 1 : 0;
-    value = played;
-  } else if (name == "NbSeances") {
-    value = static_cast<long long>(study_.sessionCount);
-  } else if (name == "Serpent") {
-    value = ked::S(Edit1->text());
-  } else if (name == "Moyen") {
-    value = ked::S(Moyen->text());
-  } else if (name == "Ecart") {
-    value = ked::S(Ecart->text());
-  } else {
-    for (int t = 1; t <= kMaxBalancingTables; ++t) {
-      const std::string number = std::to_string(t);
-      const t_position& p = study_.at(t);
-      if (name == "E" + number) value = static_cast<long long>(p.E);
-      else if (name == "S" + number) value = static_cast<long long>(p.S);
-      else if (name == "SS" + number) value = static_cast<long long>(p.SS);
-      else if (name == "SSS" + number) value = static_cast<long long>(p.SSS);
-      else if (name == "M" + number) value = static_cast<long long>(p.M);
-    }
-  }
+  const BalancingReportValue answer = session_.ReportValue(name, ctx_.locale);
+  if (const auto* number = std::get_if<long long>(&answer)) value = *number;
+  else if (const auto* text = std::get_if<std::string>(&answer)) value = *text;
 }
 
 void TFUtil_Equilibre::ModificationClick() {
@@ -507,7 +473,7 @@ void TFUtil_Equilibre::ModificationClick() {
   sections.tablesB = SpEd_B->value();
   sections.tablesC = SpEd_C->value();
   sections.incomplete = RadGp_F_Incompletes->isChecked();
-  const auto lines = BalancingSeedingLines(ked::S(Edit2->text()), sections);
+  const auto lines = session_.SeedingLines(sections);
   if (const auto* message = std::get_if<std::string>(&lines)) {
     ctx_.platform.MessageBox(MessageKind::Warning, *message, BtnOk);
     return;

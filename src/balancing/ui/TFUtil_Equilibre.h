@@ -7,7 +7,7 @@
 #include <string>
 
 #include "balancing/BalancingSearch.h"
-#include "balancing/BalancingStudy.h"
+#include "balancing/BalancingSession.h"
 #include "platform/ui/KedWindow.h"
 #include "report/ReportEngine.h"
 
@@ -45,7 +45,7 @@ class TFUtil_Equilibre : public KedWindow {
   // not proven.
   void BtArreterClick();
 
-  const BalancingStudy& Study() const { return study_; }
+  const BalancingStudy& Study() const { return session_.Study(); }
   bool Searching() const { return searching_; }
 
  signals:
@@ -58,12 +58,13 @@ class TFUtil_Equilibre : public KedWindow {
 
  private:
   void BuildControls();
-  void Display();
-  void ShowScore();
-  void ShowBest();
+  // The study's columns, its ranks and its score as the session holds them.
+  void ShowStudy();
+  // The outputs of the last score: "Ordre des tables :", "Edition", the seeding file.
+  void ShowOutputs();
   void SetStudyControlsEnabled(bool enabled);
   void ShowSessionRows();
-  bool RunSearch();  // false when stopped
+  bool RunSearch(BalancingStudy& searched);  // false when stopped
   void ShowSearchProgress(const SearchMonitor& monitor, uint64_t& shownBest, qint64 elapsedMs);
   void frReport1GetValue(const std::string& name, ReportValue& value);
 
@@ -104,7 +105,7 @@ class TFUtil_Equilibre : public KedWindow {
   QPushButton* BitBtn1;
 
   TfrReport frReport1;
-  BalancingStudy study_;
+  BalancingSession session_;
   bool searching_ = false;
   bool updating_ = false;
   bool closedDuringSearch_ = false;  // controls set from code call no handler

@@ -461,8 +461,44 @@ TEST_F(EquilibreWindowTest, ReportAnswersEveryVariable) {
   // The rows: table 6 holds rank 9, position 6 not played, sum 1.
   EXPECT_NE(text.find("|Rang|1|7|8|2|6|9|3|5|10|4|"), std::string::npos) << text;
   EXPECT_NE(text.find("|S|0|0|0|0|0|1|0|0|0|0|"), std::string::npos) << text;
-  EXPECT_NE(text.find("|SS|0|0|0|0|1|0|"), std::string::npos) << text;
   EXPECT_NE(text.find("|M|9|3|5|10|4|1|7|8|2|6|"), std::string::npos) << text;
+  EXPECT_EQ(text.find("|SS|"), std::string::npos) << text;  // one session
+}
+
+// A 17-table study over three sessions scored, then back to the window (reset
+// to 10 tables) and scored: the printout holds the 10 columns of the study on
+// screen, its initial order, one session, and nothing of the earlier study.
+TEST_F(EquilibreWindowTest, ThePrintoutShowsTheStudyOnScreenAndNothingElse) {
+  QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
+  while (tables->value() < 17) tables->stepUp();
+  StepSessions(2);
+  QTest::mouseClick(Find<QCheckBox>("SSS12"), Qt::LeftButton);
+  Click("Calcul");
+  Click("Edition");
+  EXPECT_NE(ReportText().find("|SSS|"), std::string::npos);
+  window.FormActivate();
+  Click("Calcul");
+  Click("Edition");
+  const std::string text = ReportText();
+  EXPECT_NE(text.find("|Table|1|2|3|4|5|6|7|8|9|10|Rang|1|7|8|2|6|9|3|5|10|4|S|0|0|0|0|0|1|0|0|"
+                      "0|0|M|9|3|5|10|4|1|7|8|2|6|Moyenne = 5,5|EcartType = 2,8723|"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Ordre initial des équipes : 1-7-8-2-6-9-3-5-10-4-|"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("10 tables, 9 tours, 1 séance(s)"), std::string::npos) << text;
+  for (const char* stale : {"|11|", "|17|", "|SS|", "|SSS|"})
+    EXPECT_EQ(text.find(stale), std::string::npos) << stale << " in " << text;
+
+  // After a change the score on screen is gone, and so it is from the printout.
+  QTest::mouseClick(Find<QCheckBox>("S2"), Qt::LeftButton);
+  EXPECT_TRUE(Text("Ecart").isEmpty());
+  EXPECT_TRUE(Text("M1").isEmpty());
+  Click("Edition");
+  EXPECT_EQ(ReportText().find("EcartType"), std::string::npos);
+  const std::string changed = ReportText();
+  EXPECT_NE(changed.find("|M|"), std::string::npos);
+  EXPECT_EQ(changed.find("|M|9|"), std::string::npos) << changed;
 }
 
 TEST_F(EquilibreWindowTest, SeedingFileThroughTheSaveDialog) {
