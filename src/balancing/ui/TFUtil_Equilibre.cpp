@@ -385,7 +385,14 @@ bool TFUtil_Equilibre::RunSearch(BalancingStudy& searched) {
   ProgressBar1->setRange(0, static_cast<int>(total >> progressShift_));
   ProgressBar1->setValue(0);
   ProgressBar1->show();
-  NbVerif->setText(QString::number(total));
+  NbVerif->setText(Q(SearchCountText(total, ctx_.locale)));
+  // Both counters as wide as the total, figures to the right: the bar beside
+  // them keeps its width while the count grows.
+  const int counterWidth = NbVerif->fontMetrics().horizontalAdvance(NbVerif->text()) + 4;
+  for (QLabel* counter : {Verif, NbVerif}) {
+    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    counter->setFixedWidth(counterWidth);
+  }
   LbTemps->setText(Q(SearchElapsedText(0)));
   LbTemps->show();
   BtArreter->setEnabled(true);
@@ -441,7 +448,7 @@ void TFUtil_Equilibre::ShowSearchProgress(const SearchMonitor& monitor, uint64_t
   // Verif shows the last multiple of 128 reached.
   const uint64_t tests = monitor.Tests() / 128 * 128;
   ProgressBar1->setValue(static_cast<int>(tests >> progressShift_));
-  if (tests != 0) Verif->setText(QString::number(tests));
+  if (tests != 0) Verif->setText(Q(SearchCountText(tests, ctx_.locale)));
   LbTemps->setText(Q(SearchElapsedText(elapsedMs / 1000)));
   const uint64_t version = monitor.BestVersion();
   if (version != shownBest && searching_) {
@@ -478,7 +485,8 @@ void TFUtil_Equilibre::ModificationClick() {
     ctx_.platform.MessageBox(MessageKind::Warning, *message, BtnOk);
     return;
   }
-  SaveSeedingFile(ctx_.platform, std::get<std::vector<std::string>>(lines), ctx_.files.ProgramFolder());
+  SaveSeedingFile(ctx_.platform, std::get<std::vector<std::string>>(lines), ctx_.files.ProgramFolder(),
+                  BalancingSeedingProposal(ctx_.platform.DocumentsFolder(), ctx_.files.ProgramFolder()));
 }
 
 void TFUtil_Equilibre::AideClick() { ctx_.platform.ShellOpen(ctx_.ProgramFile("Equilibrage.pdf")); }

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "platform/FileIO.h"
 #include "report/ReportDocument.h"
@@ -204,12 +205,12 @@ TEST_F(EquilibreWindowTest, SearchFindsTheBestSeatingAndStoresIt) {
     EXPECT_TRUE(Shown("ProgressBar1"));
     EXPECT_TRUE(Shown("ArretPC"));
     EXPECT_FALSE(Shown("Edit2"));
-    EXPECT_EQ(Text("NbVerif"), "362880");
+    EXPECT_EQ(Text("NbVerif"), QString::fromUtf8("362\u00A0880"));
   };
   Click("Optimisation");
   EXPECT_EQ(disabled.size(), 11u);
   EXPECT_GT(searchTicks, 0);  // the window's events ran during the search
-  EXPECT_EQ(Text("Verif"), "362880");
+  EXPECT_EQ(Text("Verif"), QString::fromUtf8("362\u00A0880"));
   EXPECT_EQ(Row("E"), (std::vector<int>{1, 9, 3, 7, 5, 6, 4, 8, 2, 10}));
   EXPECT_EQ(Row("M"), (std::vector<int>{11, 10, 12, 10, 12, 11, 10, 12, 10, 12}));
   EXPECT_EQ(Text("Moyen"), "Moyenne = 11");
@@ -358,9 +359,20 @@ TEST_F(EquilibreWindowTest, BeyondFifteenTablesTheUsualStudyRunsOnA64BitScale) {
   QCheckBox* ss5 = Find<QCheckBox>("SS5");  // the neighbour of S6 stays
   ASSERT_TRUE(ss5->isChecked());
   int maximum = 0;
-  duringSearch = [&] { maximum = Find<QProgressBar>("ProgressBar1")->maximum(); };
+  std::set<int> barWidths, counterWidths;
+  duringSearch = [&] {
+    maximum = Find<QProgressBar>("ProgressBar1")->maximum();
+    barWidths.insert(Find<QProgressBar>("ProgressBar1")->width());
+    counterWidths.insert(Find<QLabel>("Verif")->width());
+  };
   Click("Optimisation");
-  EXPECT_EQ(Text("NbVerif"), "1307674368000");
+  // Grouped by thousands, in counters of a fixed width: the bar keeps its own.
+  EXPECT_EQ(Text("NbVerif"), QString::fromUtf8("1\u00A0307\u00A0674\u00A0368\u00A0000"));
+  EXPECT_EQ(barWidths.size(), 1u);
+  EXPECT_EQ(counterWidths.size(), 1u);
+  EXPECT_EQ(Find<QLabel>("Verif")->width(), Find<QLabel>("NbVerif")->width());
+  const QLabel* total = Find<QLabel>("NbVerif");
+  EXPECT_GE(total->width(), total->fontMetrics().horizontalAdvance(total->text()));
   EXPECT_EQ(maximum, static_cast<int>(1307674368000ull >> 10));
   EXPECT_EQ(fake.Count("MessageBox"), 0u);
   EXPECT_NE(ReadFileBytes(MemoryPath())->find("16 2 "), std::string::npos);
@@ -502,6 +514,8 @@ TEST_F(EquilibreWindowTest, ThePrintoutShowsTheStudyOnScreenAndNothingElse) {
 }
 
 TEST_F(EquilibreWindowTest, SeedingFileThroughTheSaveDialog) {
+  fake.documentsFolder = dir.File("Documents");
+  std::filesystem::create_directories(dir.File("Documents/Magic Files/Mouvement"));
   Click("Calcul");
   const std::string path = dir.File("seeding.txt");
   fake.fileAnswers.push_back(path);
@@ -509,7 +523,14 @@ TEST_F(EquilibreWindowTest, SeedingFileThroughTheSaveDialog) {
   ASSERT_EQ(fake.Count("SaveFileDialog"), 1u);
   const FileDialogRequest request = fake.CallsOf("SaveFileDialog")[0].dialog;
   EXPECT_EQ(request.initialDirectory, dir.Folder());
-  EXPECT_EQ(request.fileName, fake.documentsFolder + "/Magic Files/Mouvement/Equilibrage_MCF.txt");
+  EXPECT_EQ(request.fileName, dir.File("Documents/Magic Files/Mouvement/Equilibrage_MCF.txt"));
+  // Without Magic Contest's folder the dialog starts in the documents, not
+  // wherever a dialog last was.
+  std::filesystem::remove_all(dir.File("Documents/Magic Files"));
+  fake.fileAnswers.push_back("");
+  Click("Modification");
+  EXPECT_EQ(fake.CallsOf("SaveFileDialog").back().dialog.fileName,
+            dir.File("Documents") + "/Equilibrage_MCF.txt");
   EXPECT_EQ(*ReadFileBytes(path),
             "1\t1\t1\t2\r\n1\t2\t13\t14\r\n1\t3\t16\t15\r\n1\t4\t4\t3\r\n1\t5\t12\t11\r\n"
             "1\t6\t17\t18\r\n1\t7\t5\t6\r\n1\t8\t9\t10\r\n1\t9\t20\t19\r\n1\t10\t8\t7\r\n");
@@ -523,7 +544,7 @@ TEST_F(EquilibreWindowTest, SeedingFileThroughTheSaveDialog) {
   Find<QSpinBox>("SpEd_A")->setValue(0);
   QTest::mouseClick(Find<QRadioButton>("RadGp_F_Incompletes"), Qt::LeftButton);
   Click("Modification");
-  EXPECT_EQ(fake.Count("SaveFileDialog"), 2u);
+  EXPECT_EQ(fake.Count("SaveFileDialog"), 3u);
   ASSERT_EQ(fake.Count("MessageBox"), 1u);
   EXPECT_EQ(fake.CallsOf("MessageBox")[0].kind, MessageKind::Warning);
 }
