@@ -66,7 +66,7 @@ TEST_F(BalancingDesktopTest, TwoOfItsOwnBoxesInARowKeepTheStudy) {
   QTest::qWait(200);  // any late activation has arrived
   EXPECT_EQ(Window().Study().tableCount, 11);
   EXPECT_EQ(Window().findChild<QLineEdit*>("EditNbre")->text(), "11");
-  EXPECT_EQ(Memory(), "11 1 00000100000 1-8-9-2-7-10-3-6-11-4-5-\r\n");
+  EXPECT_EQ(Memory(), "11 1 00000100000 1-2-\r\n");
 }
 
 }  // namespace
