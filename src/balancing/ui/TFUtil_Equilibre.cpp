@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,9 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <thread>
 
 #include "balancing/BalancingMemory.h"
 #include "balancing/BalancingSearch.h"
@@ -78,6 +75,12 @@ TFUtil_Equilibre::TFUtil_Equilibre(AppContext& context, QWidget* parent)
   frReport1.OnGetValue = [this](const std::string& name, ReportValue& value) {
     frReport1GetValue(name, value);
   };
+  connect(&search_, &LongWork::ticked, this, [this] {
+    if (!searching_) return;
+    ShowSearchProgress();
+    emit searchRunning();
+  });
+  connect(&search_, &LongWork::finished, this, &TFUtil_Equilibre::SearchEnded);
   FormActivate();
   // Back from its own boxes and dialogs, or during a search, the study stays.
   WatchActivation(this, [this] {
@@ -319,30 +322,40 @@ void TFUtil_Equilibre::CalculClick() {
   ShowOutputs();
 }
 
+// One click on "Optimisation": the study searched (or taken from the memory)
+// and the memory's steps for it.
+struct TFUtil_Equilibre::Optimising {
+  BalancingStudy study;
+  MemorisedOptimisation command;
+  Optimising(const BalancingStudy& s, const std::string& memory) : study(s), command(study, memory) {}
+};
+
+TFUtil_Equilibre::~TFUtil_Equilibre() = default;
+
 void TFUtil_Equilibre::OptimisationClick() {
+  if (searching_) return;
   CalculClick();
   using Step = MemorisedOptimisation::Step;
-  using Result = MemorisedOptimisation::Result;
-  BalancingStudy study = session_.Study();
-  MemorisedOptimisation command(study, ctx_.WrittenFile(kBalancingMemoryFileName));
-  Step step = command.Start();
+  optimising_ =
+      std::make_unique<Optimising>(session_.Study(), ctx_.WrittenFile(kBalancingMemoryFileName));
+  Step step = optimising_->command.Start();
   if (step == Step::Ask)
-    step = command.Answer(ctx_.platform.MessageBox(MessageKind::Confirmation, kKnownStudyQuestion,
-                                                   BtnYes | BtnNo) == BtnYes);
-  // The power-off follows only a search that ran to its end in this click,
-  // with its box shown and ticked all along.
-  bool powerOff = false;
-  if (step == Step::Search) {
-    const bool proven = RunSearch(study);
-    powerOff = proven && !ArretPC->isHidden() && ArretPC->isChecked();
-    step = command.SearchEnded(proven);
-  }
+    step = optimising_->command.Answer(ctx_.platform.MessageBox(
+                                           MessageKind::Confirmation, kKnownStudyQuestion,
+                                           BtnYes | BtnNo) == BtnYes);
+  if (step == Step::Search) return StartSearch();
+  EndOptimisation(false);
+}
+
+void TFUtil_Equilibre::EndOptimisation(bool powerOff) {
+  using Result = MemorisedOptimisation::Result;
+  const MemorisedOptimisation& command = optimising_->command;
   ArretPC->hide();
   ArretPC->setChecked(false);
   switch (command.result()) {
     case Result::Memorised:
       Edit1->setText(Q(command.MemorisedOrderText()));
-      session_.TakeSearched(study);
+      session_.TakeSearched(optimising_->study);
       CalculClick();
       break;
     case Result::Stopped:
@@ -361,7 +374,10 @@ void TFUtil_Equilibre::OptimisationClick() {
       break;
   }
   closedDuringSearch_ = false;
-  if (powerOff && command.result() == Result::Searched) PowerOffComputer(ctx_.platform);
+  const bool searched = command.result() == Result::Searched;
+  optimising_.reset();
+  if (powerOff && searched) PowerOffComputer(ctx_.platform);
+  emit optimisationEnded();
 }
 
 void TFUtil_Equilibre::SetStudyControlsEnabled(bool enabled) {
@@ -375,12 +391,12 @@ void TFUtil_Equilibre::SetStudyControlsEnabled(bool enabled) {
   }
 }
 
-bool TFUtil_Equilibre::RunSearch(BalancingStudy& searched) {
+void TFUtil_Equilibre::StartSearch() {
   Label5->hide();
   Edit2->hide();
   ArretPC->setChecked(false);
   ArretPC->show();
-  const uint64_t total = SeatingCount(searched.tableCount);
+  const uint64_t total = SeatingCount(optimising_->study.tableCount);
   progressShift_ = ProgressShift(total);
   ProgressBar1->setRange(0, static_cast<int>(total >> progressShift_));
   ProgressBar1->setValue(0);
@@ -399,67 +415,60 @@ bool TFUtil_Equilibre::RunSearch(BalancingStudy& searched) {
   BtArreter->show();
   SetStudyControlsEnabled(false);
   searching_ = true;
-
-  // The search runs on its own threads; this window's events go on meanwhile
-  // in a loop of its own, which shows the progress from the monitor a few
-  // times a second and ends when the search does.
-  SearchMonitor monitor;
-  stopSearch_ = std::stop_source();
-  SearchOutcome outcome;
-  QEventLoop untilFound;
-  std::jthread search([&, stop = stopSearch_.get_token()] {
+  shownBest_ = 0;
+  clock_.start();
+  // The search runs on other threads; the window goes on answering, shows the
+  // progress at each tick and ends the command when the search ends.
+  BalancingStudy* searched = &optimising_->study;
+  search_.Start([this, searched](std::stop_token stop, const auto& progress) {
     SearchOptions options;
     options.stop = stop;
-    options.monitor = &monitor;
-    outcome = RunSeatingSearch(searched, options);
-    QMetaObject::invokeMethod(&untilFound, [&untilFound] { untilFound.quit(); },
-                              Qt::QueuedConnection);
+    options.monitor = &monitor_;
+    options.callbacks.progress = progress;
+    searchOutcome_ = RunSeatingSearch(*searched, options);
   });
-  QElapsedTimer clock;
-  clock.start();
-  uint64_t shownBest = 0;
-  QTimer tick;
-  connect(&tick, &QTimer::timeout, this, [&] {
-    ShowSearchProgress(monitor, shownBest, clock.elapsed());
-    emit searchRunning();
-  });
-  tick.start(100);
-  QTimer::singleShot(0, this, [this] { emit searchRunning(); });
-  untilFound.exec();
-  // The loop also ends when the program does: the search is then stopped.
-  stopSearch_.request_stop();
-  search.join();
-  tick.stop();
+}
 
+void TFUtil_Equilibre::SearchEnded(bool stopped, const QString& failure) {
   searching_ = false;
-  ShowSearchProgress(monitor, shownBest, clock.elapsed());
-  session_.TakeSearched(searched);
+  ShowSearchProgress();
+  session_.TakeSearched(optimising_->study);
   session_.ShowTableOrder();
   ProgressBar1->hide();
   BtArreter->hide();
   ShowStudy();
   ShowOutputs();
   SetStudyControlsEnabled(true);
-  return outcome.proven;
+  if (!failure.isEmpty()) {
+    closedDuringSearch_ = true;  // this box says enough
+    ctx_.platform.MessageBox(MessageKind::Error, ked::S(failure), BtnOk);
+  }
+  const bool proven = !stopped && failure.isEmpty() && searchOutcome_.proven;
+  // The power-off follows only a search that ran to its end in this click,
+  // with its box shown and ticked all along.
+  const bool powerOff = proven && !ArretPC->isHidden() && ArretPC->isChecked();
+  optimising_->command.SearchEnded(proven);
+  EndOptimisation(powerOff);
 }
 
-void TFUtil_Equilibre::ShowSearchProgress(const SearchMonitor& monitor, uint64_t& shownBest,
-                                          qint64 elapsedMs) {
+void TFUtil_Equilibre::ShowSearchProgress() {
+  const SearchMonitor& monitor = monitor_;
+  const qint64 elapsedMs = clock_.elapsed();
   // Verif shows the last multiple of 128 reached.
   const uint64_t tests = monitor.Tests() / 128 * 128;
   ProgressBar1->setValue(static_cast<int>(tests >> progressShift_));
   if (tests != 0) Verif->setText(Q(SearchCountText(tests, ctx_.locale)));
   LbTemps->setText(Q(SearchElapsedText(elapsedMs / 1000)));
   const uint64_t version = monitor.BestVersion();
-  if (version != shownBest && searching_) {
-    shownBest = version;
+  if (version != shownBest_ && searching_) {
+    shownBest_ = version;
     session_.TakeSearched(monitor.Best());
     ShowStudy();
   }
 }
 
 void TFUtil_Equilibre::BtArreterClick() {
-  stopSearch_.request_stop();
+  search_.Stop();
   BtArreter->setEnabled(false);
 }
 

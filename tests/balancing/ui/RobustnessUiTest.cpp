@@ -16,6 +16,7 @@
 #include "support/BadBytes.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "support/ui/WindowActivationSupport.h"
 
 namespace ked {
 namespace {
@@ -23,14 +24,17 @@ namespace {
 class BalancingWindowRobustness : public ::testing::Test {
  protected:
   void SetUp() override {
-    window.show();
+    // Active before the study is set: a late activation would reset it.
+    test::Activate(window);
     window.FormActivate();
     // A small section, so that each search is short.
     QSpinBox* tables = window.findChild<QSpinBox*>("UpDownNbre");
     while (tables->value() > tables->minimum()) tables->stepDown();
   }
+  // A click, and the window's events until a search it started has ended.
   void Click(const char* name) {
     QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+    for (int waited = 0; window.Searching() && waited < 60000; waited += 5) QTest::qWait(5);
   }
   QLineEdit* Order() { return window.findChild<QLineEdit*>("Edit1"); }
   std::string Memory() { return dir.File(kBalancingMemoryFileName); }

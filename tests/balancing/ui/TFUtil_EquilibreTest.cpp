@@ -39,7 +39,8 @@ class EquilibreWindowTest : public ::testing::Test {
   void SetUp() override {
     std::filesystem::copy_file(std::string(KED_TEST_BIN_DIR) + "/Equilibrage.frf",
                                dir.File("Equilibrage.frf"));
-    window.show();
+    // Active before the study is set: a late activation would reset it.
+    test::Activate(window);
     window.FormActivate();
     // What a test does while the search runs, from the window's own events.
     QObject::connect(&window, &TFUtil_Equilibre::searchRunning, [this] {
@@ -57,6 +58,17 @@ class EquilibreWindowTest : public ::testing::Test {
   QString Text(const QString& label) { return Find<QLabel>(label)->text(); }
   bool Shown(const QString& name) { return !Find<QWidget>(name)->isHidden(); }
   void Click(const QString& button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  // "Optimisation", and the window's events until the command has ended (its
+  // search runs on other threads; the click itself returns at once).
+  void Optimise() {
+    bool ended = false;
+    const auto connection =
+        QObject::connect(&window, &TFUtil_Equilibre::optimisationEnded, [&] { ended = true; });
+    Click("Optimisation");
+    for (int waited = 0; !ended && waited < 120000; waited += 5) QTest::qWait(5);
+    QObject::disconnect(connection);
+    EXPECT_TRUE(ended);
+  }
   void StepSessions(int steps) {
     QSpinBox* arrows = Find<QSpinBox>("UpDownSeances");
     for (int i = 0; i < std::abs(steps); ++i) steps > 0 ? arrows->stepUp() : arrows->stepDown();
@@ -170,15 +182,26 @@ TEST_F(EquilibreWindowTest, ActivationResetsExceptDuringTheSearch) {
   test::VisitAnotherWindow(window);
   EXPECT_EQ(window.Study().tableCount, 10);
 
-  StepSessions(1);
-  int resetsSeen = 0;
+  // A long study, stopped once the director has been elsewhere and back.
+  QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
+  while (tables->value() < 17) tables->stepUp();
+  StepSessions(2);
+  for (const char* box : {"S2", "S9", "SS13", "SSS7"})
+    QTest::mouseClick(Find<QCheckBox>(box), Qt::LeftButton);
+  int resetsSeen = 0, visits = 0;
+  bool visiting = false;  // the visit lets the next tick in: one at a time
   duringSearch = [&] {
+    if (visiting || !window.Searching()) return;
+    visiting = true;
     test::VisitAnotherWindow(window);
-    if (window.Study().sessionCount != 2) ++resetsSeen;
+    if (window.Study().sessionCount != 3 || window.Study().tableCount != 17) ++resetsSeen;
+    if (++visits == 2) Click("BtArreter");
+    visiting = false;
   };
-  Click("Optimisation");
+  Optimise();
+  EXPECT_GE(visits, 2);
   EXPECT_EQ(resetsSeen, 0);
-  EXPECT_EQ(window.Study().sessionCount, 2);
+  EXPECT_EQ(window.Study().sessionCount, 3);
 }
 
 TEST_F(EquilibreWindowTest, ReturnFromAnotherApplicationKeepsTheStudy) {
@@ -207,7 +230,7 @@ TEST_F(EquilibreWindowTest, SearchFindsTheBestSeatingAndStoresIt) {
     EXPECT_FALSE(Shown("Edit2"));
     EXPECT_EQ(Text("NbVerif"), QString::fromUtf8("362\u00A0880"));
   };
-  Click("Optimisation");
+  Optimise();
   EXPECT_EQ(disabled.size(), 11u);
   EXPECT_GT(searchTicks, 0);  // the window's events ran during the search
   EXPECT_EQ(Text("Verif"), QString::fromUtf8("362\u00A0880"));
@@ -233,7 +256,7 @@ TEST_F(EquilibreWindowTest, PowerOffIsRequestedOnlyAfterTheStudyIsStored) {
   };
   std::string storedAtPowerOff;
   fake.atPowerOff = [&] { storedAtPowerOff = ReadFileBytes(MemoryPath()).value_or(""); };
-  Click("Optimisation");
+  Optimise();
   EXPECT_EQ(fake.Count("RequestPowerOff"), 1u);
   EXPECT_EQ(storedAtPowerOff, "10 2 0000010000+0000100000 1-9-3-7-5-6-4-8-2-10-\r\n");
   EXPECT_FALSE(Shown("ArretPC"));
@@ -241,7 +264,7 @@ TEST_F(EquilibreWindowTest, PowerOffIsRequestedOnlyAfterTheStudyIsStored) {
   // box held at the end of the previous search.
   duringSearch = nullptr;
   fake.boxAnswers.push_back(BtnYes);
-  Click("Optimisation");
+  Optimise();
   EXPECT_EQ(fake.Count("RequestPowerOff"), 1u);
 }
 
@@ -259,12 +282,12 @@ TEST_F(EquilibreWindowTest, AStoppedSearchLeavesNoPowerOffBehind) {
     if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
     if (Find<QPushButton>("BtArreter")->isEnabled()) Click("BtArreter");
   };
-  Click("Optimisation");
+  Optimise();
   ASSERT_EQ(fake.CallsOf("MessageBox").back().text, kSearchInterruptedMessage);
   duringSearch = nullptr;
   window.FormActivate();  // back to the 10-table study, which is memorised
   fake.boxAnswers.push_back(BtnYes);
-  Click("Optimisation");
+  Optimise();
   EXPECT_EQ(Row("E"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(fake.Count("RequestPowerOff"), 0u);
   EXPECT_FALSE(Find<QCheckBox>("ArretPC")->isChecked());
@@ -293,7 +316,7 @@ TEST_F(EquilibreWindowTest, ClosingDuringASearchAsksThenStopsIt) {
     }
     ++closes;
   };
-  Click("Optimisation");
+  Optimise();
   EXPECT_TRUE(stillRunningAfterNo);
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(window.Searching());
@@ -314,7 +337,7 @@ TEST_F(EquilibreWindowTest, MemorisedStudyAnsweredYesRunsNoSearch) {
   ASSERT_TRUE(WriteFileBytes(MemoryPath(), memory));
   StepSessions(1);
   fake.boxAnswers.push_back(BtnYes);
-  Click("Optimisation");
+  Optimise();
   ASSERT_EQ(fake.Count("MessageBox"), 1u);
   const test::Call box = fake.CallsOf("MessageBox")[0];
   EXPECT_EQ(box.kind, MessageKind::Confirmation);
@@ -332,7 +355,7 @@ TEST_F(EquilibreWindowTest, MemorisedStudyAnsweredNoIsSearchedAgainAndReplacedIn
                              "10 2 0000010000+0000100000 1-2-3-4-5-6-7-8-9-10-\r\n4 1 0100 1-3-4-2-\r\n"));
   StepSessions(1);
   fake.boxAnswers.push_back(BtnNo);
-  Click("Optimisation");
+  Optimise();
   EXPECT_GT(searchTicks, 0);
   EXPECT_EQ(*ReadFileBytes(MemoryPath()),
             "10 2 0000010000+0000100000 1-9-3-7-5-6-4-8-2-10-\r\n4 1 0100 1-3-4-2-\r\n");
@@ -341,7 +364,7 @@ TEST_F(EquilibreWindowTest, MemorisedStudyAnsweredNoIsSearchedAgainAndReplacedIn
 TEST_F(EquilibreWindowTest, BadMemorisedLineKeepsTheSeatingOnScreen) {
   ASSERT_TRUE(WriteFileBytes(MemoryPath(), "10 1 0000010000 1-2-2-\r\n"));
   fake.boxAnswers.push_back(BtnYes);
-  Click("Optimisation");
+  Optimise();
   ASSERT_EQ(fake.Count("MessageBox"), 2u);
   EXPECT_EQ(fake.CallsOf("MessageBox")[1].text, "La ligne n'est pas valide");
   EXPECT_EQ(Row("E"), kSerpentine10);
@@ -365,7 +388,7 @@ TEST_F(EquilibreWindowTest, BeyondFifteenTablesTheUsualStudyRunsOnA64BitScale) {
     barWidths.insert(Find<QProgressBar>("ProgressBar1")->width());
     counterWidths.insert(Find<QLabel>("Verif")->width());
   };
-  Click("Optimisation");
+  Optimise();
   // Grouped by thousands, in counters of a fixed width: the bar keeps its own.
   EXPECT_EQ(Text("NbVerif"), QString::fromUtf8("1\u00A0307\u00A0674\u00A0368\u00A0000"));
   EXPECT_EQ(barWidths.size(), 1u);
@@ -392,7 +415,7 @@ TEST_F(EquilibreWindowTest, AStoppedStudyShowsTheBestSoFarAndStoresNothing) {
     if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
     if (Find<QPushButton>("BtArreter")->isEnabled()) Click("BtArreter");
   };
-  Click("Optimisation");
+  Optimise();
   ASSERT_EQ(fake.Count("MessageBox"), 1u);
   EXPECT_EQ(fake.CallsOf("MessageBox")[0].kind, MessageKind::Warning);
   EXPECT_EQ(fake.CallsOf("MessageBox")[0].text, kSearchInterruptedMessage);
@@ -438,7 +461,7 @@ TEST_F(EquilibreWindowTest, ArreterEndsALongSearchInAWindowThatStaysAlive) {
     EXPECT_TRUE(Text("LbTemps").startsWith("Temps écoulé : "));
     Click("BtArreter");
   };
-  Click("Optimisation");
+  Optimise();
   ASSERT_TRUE(pressed);
   ASSERT_EQ(fake.Count("MessageBox"), 1u);
   EXPECT_EQ(fake.CallsOf("MessageBox")[0].text, kSearchInterruptedMessage);
