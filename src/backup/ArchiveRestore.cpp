@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "platform/Cp1252.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
+#include "platform/WholeFile.h"
 
 namespace ked::backup {
 namespace {
@@ -32,49 +34,31 @@ class RestoreVisitor : public ArchiveVisitor {
       return true;
     }
     // An existing file of that name in any case is the one replaced.
-    target_ = PathNoCase(folder_, fileName);
-    temp_ = JoinPath(folder_, ".ked-restore-XXXXXX");
-    file_ = CreateUniqueFile(temp_);
-    if (!file_) {
-      temp_.clear();
+    file_ = std::make_unique<WholeFileWriter>(PathNoCase(folder_, fileName));
+    if (!file_->ok()) {
+      file_.reset();
       return false;
     }
-    date_ = UnpackDosDate(dosDate);
+    if (const auto date = UnpackDosDate(dosDate)) file_->SetModificationTime(*date);
     keep = true;
     return true;
   }
 
   bool Write(const unsigned char* data, std::size_t size) override {
-    return file_ && (size == 0 || std::fwrite(data, 1, size, file_) == size);
+    return file_ && file_->Write(data, size);
   }
 
   BackupError EndFile() override {
-    bool ok = std::fflush(file_) == 0;
-    if (ok && date_) SetFileModificationTime(file_, *date_);
-    ok = std::fclose(file_) == 0 && ok;
-    file_ = nullptr;
-    ok = ok && RenameOver(temp_, target_);
-    if (!ok) {
-      Abandon();
-      return BackupError::CannotReadFile;
-    }
-    temp_.clear();
-    return BackupError::None;
+    const bool ok = file_ && file_->Commit().ok;
+    file_.reset();
+    return ok ? BackupError::None : BackupError::CannotReadFile;
   }
 
-  void Abandon() override {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
-    if (!temp_.empty()) std::remove(temp_.c_str());
-    temp_.clear();
-  }
+  void Abandon() override { file_.reset(); }
 
  private:
   const std::string folder_;
-  std::string target_;
-  std::string temp_;
-  std::FILE* file_ = nullptr;
-  std::optional<std::time_t> date_;
+  std::unique_ptr<WholeFileWriter> file_;  // the file being restored
 };
 
 bool IsPlainName(const std::string& name) {

@@ -10,13 +10,14 @@
 #include "platform/Cp1252.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
+#include "platform/WholeFile.h"
 
 namespace ked::backup {
 namespace {
 
 class Output {
  public:
-  explicit Output(std::FILE* file) : file_(file) {}
+  explicit Output(WholeFileWriter& file) : file_(file) {}
   bool Int32(std::int32_t value) {
     const auto v = static_cast<std::uint32_t>(value);
     const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
@@ -25,14 +26,14 @@ class Output {
     return Bytes(b, 4);
   }
   bool Bytes(const void* data, std::size_t size) {
-    return size == 0 || std::fwrite(data, 1, size, file_) == size;
+    return file_.Write(data, size);
   }
   bool Text(const std::string& bytes) {
     return Int32(static_cast<std::int32_t>(bytes.size())) && Bytes(bytes.data(), bytes.size());
   }
 
  private:
-  std::FILE* file_;
+  WholeFileWriter& file_;
 };
 
 struct Buffers {
@@ -105,16 +106,18 @@ BackupError WriteAll(Output& out, const std::vector<CollectedFile>& files,
 }  // namespace
 
 BackupError WriteArchive(const std::vector<CollectedFile>& files, const std::string& archivePath,
-                         const std::string& title, int zlibLevel, Platform& platform) {
-  std::string temp = archivePath + ".XXXXXX";
-  std::FILE* file = CreateUniqueFile(temp);
-  if (!file) return BackupError::CannotWriteArchive;
+                         const std::string& title, int zlibLevel, Platform& platform,
+                         std::string* writeMessage) {
+  WholeFileWriter file(archivePath);
   Output out(file);
   BackupError error = WriteAll(out, files, title, zlibLevel, platform);
-  if (std::fclose(file) != 0 && error == BackupError::None) error = BackupError::CannotWriteArchive;
-  if (error == BackupError::None && !RenameOver(temp, archivePath))
-    error = BackupError::CannotWriteArchive;
-  if (error != BackupError::None) std::remove(temp.c_str());
+  if (error == BackupError::None) {
+    const FileResult written = file.Commit();
+    if (!written) error = BackupError::CannotWriteArchive;
+    if (!written && writeMessage) *writeMessage = written.message;
+  } else if (error == BackupError::CannotWriteArchive && writeMessage) {
+    *writeMessage = file.Commit().message;  // the reason the writer met
+  }
   return error;
 }
 

@@ -9,8 +9,11 @@
 namespace ked::backup {
 
 // Writes the archive of the collected files beside `archivePath` and puts it
-// in place once complete: a failed write leaves the old archive as it was.
+// in place once complete (WholeFile.h): a failed write leaves the old archive as
+// it was. When the archive itself could not be written, writeMessage (if given)
+// receives the French message naming it.
 BackupError WriteArchive(const std::vector<CollectedFile>& files, const std::string& archivePath,
-                         const std::string& title, int zlibLevel, Platform& platform);
+                         const std::string& title, int zlibLevel, Platform& platform,
+                         std::string* writeMessage = nullptr);
 
 }  // namespace ked::backup

@@ -10,8 +10,14 @@ namespace ked::backup {
 bool TBackupFile::BackupFiles(const std::vector<std::string>& files,
                               const std::string& archivePath) {
   const auto collected = CollectFiles(files, archivePath);
-  lastError_ = WriteArchive(collected, archivePath, BackupTitle, ZlibLevel(Compression), platform_);
-  Report(lastError_);
+  std::string writeMessage;
+  lastError_ = WriteArchive(collected, archivePath, BackupTitle, ZlibLevel(Compression), platform_,
+                            &writeMessage);
+  // The archive itself not written: the French reason, naming it.
+  if (lastError_ == BackupError::CannotWriteArchive && !writeMessage.empty())
+    platform_.MessageBox(MessageKind::Error, writeMessage, BtnOk);
+  else
+    Report(lastError_);
   return lastError_ == BackupError::None;
 }
 

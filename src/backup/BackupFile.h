@@ -21,7 +21,8 @@ class TBackupFile {
   CompressionLevel Compression = CompressionLevel::clMax;
 
   // Stores every file of the list that exists into a new archive, which
-  // replaces the old one only once complete; true when complete.
+  // replaces the old one only once complete; true when complete. When the
+  // archive cannot be written, the error box says why in French, naming it.
   bool BackupFiles(const std::vector<std::string>& files, const std::string& archivePath);
 
   // Restores every entry into `targetFolder`, under the file part of its

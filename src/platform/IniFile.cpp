@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Cp1252.h"
-#include "platform/FileIO.h"
+#include "platform/FileLock.h"
 
 namespace ked {
 namespace {
@@ -131,8 +131,17 @@ std::string IniWithValue(const std::string& content, const std::string& section,
   return out;
 }
 
-IniSnapshot::IniSnapshot(const std::string& path)
-    : content_(ReadFileBytes(path).value_or(std::string())) {}
+std::string IniWithValues(const std::string& content, const std::vector<IniEntry>& entries) {
+  std::string out = content;
+  for (const IniEntry& e : entries) out = IniWithValue(out, e.section, e.key, e.value);
+  return out;
+}
+
+IniSnapshot::IniSnapshot(const std::string& path) {
+  FileRead read = ReadWholeFile(path, kIniFileLimit);
+  if (read.read()) content_ = std::move(read.bytes);
+  if (read.failed()) message_ = std::move(read.message);
+}
 
 std::string IniSnapshot::Get(const std::string& section, const std::string& key,
                              const std::string& defaultValue) const {
@@ -142,16 +151,23 @@ std::string IniSnapshot::Get(const std::string& section, const std::string& key,
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, const std::string& path) {
-  auto content = ReadFileBytes(path);
-  if (!content) return defaultValue;
-  auto value = IniLookup(*content, section, key);
-  return value ? *value : defaultValue;
+  return IniSnapshot(path).Get(section, key, defaultValue);
 }
 
-bool WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& path) {
-  std::string content = ReadFileBytes(path).value_or(std::string());
-  return WriteFileBytes(path, IniWithValue(content, section, key, value));
+FileResult WriteIniValues(const std::vector<IniEntry>& entries, const std::string& path) {
+  return UpdateFileLocked(
+      path, kIniFileLimit,
+      [&](const std::string& current) -> std::optional<std::string> {
+        std::string merged = IniWithValues(current, entries);
+        if (merged == current) return std::nullopt;  // nothing changes: no write
+        return merged;
+      },
+      NewFilePermissions::Private);
+}
+
+FileResult WritePrivateProfileString(const std::string& section, const std::string& key,
+                                     const std::string& value, const std::string& path) {
+  return WriteIniValues({{section, key, value}}, path);
 }
 
 }  // namespace ked

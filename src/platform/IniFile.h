@@ -4,8 +4,15 @@
 // "=" with surrounding blanks (and one pair of enclosing quotes) removed, and a
 // write changes only the one line it concerns, creating file, section or key
 // when missing. Files are Windows-1252; names and values here are UTF-8.
+//
+// Writes are made under the file's lock (FileLock.h), on the file as it is at
+// that moment, read again: two running copies of the program each keep the
+// keys the other wrote. A file that exists but cannot be read is never written.
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/WholeFile.h"
 
 namespace ked {
 
@@ -15,21 +22,41 @@ std::optional<std::string> IniLookup(const std::string& content, const std::stri
 std::string IniWithValue(const std::string& content, const std::string& section,
                          const std::string& key, const std::string& value);
 
-// A file read once, for reading many keys; a missing file reads as empty.
+struct IniEntry {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+// Every entry written in turn, as by IniWithValue.
+std::string IniWithValues(const std::string& content, const std::vector<IniEntry>& entries);
+
+// An ini file of the program holds a few kilobytes; beyond this it is not one.
+inline constexpr std::size_t kIniFileLimit = 8 * kMegabyte;
+
+// A file read once, for reading many keys; a missing file reads as empty, and
+// so does one that could not be read, which failed() then tells, with the
+// message for the user.
 class IniSnapshot {
  public:
   explicit IniSnapshot(const std::string& path);
   std::string Get(const std::string& section, const std::string& key,
                   const std::string& defaultValue) const;
+  bool failed() const { return !message_.empty(); }
+  const std::string& message() const { return message_; }
 
  private:
   std::string content_;
+  std::string message_;
 };
 
-// On a file; a missing file reads as empty.
+// On a file; a missing or unreadable file reads as empty.
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, const std::string& path);
-bool WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& path);
+// Writes the keys in one write of the whole file, merged under its lock into the
+// file as it is now. A new file is readable by the user alone (the committee's
+// file holds passwords); an existing one keeps its permissions.
+FileResult WriteIniValues(const std::vector<IniEntry>& entries, const std::string& path);
+FileResult WritePrivateProfileString(const std::string& section, const std::string& key,
+                                     const std::string& value, const std::string& path);
 
 }  // namespace ked

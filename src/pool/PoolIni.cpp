@@ -13,7 +13,7 @@ std::string ReadImportDirectory(const ProgramFiles& files) {
   return GetPrivateProfileString(kSection, kKey, "", files.Read(kPoolIniFile));
 }
 
-bool WriteImportDirectory(const ProgramFiles& files, const std::string& directory) {
+FileResult WriteImportDirectory(const ProgramFiles& files, const std::string& directory) {
   return WritePrivateProfileString(kSection, kKey, directory, files.Write(kPoolIniFile));
 }
 

@@ -72,8 +72,8 @@ std::optional<ReportDocument> ParseReportFile(const std::string& text, TemplateP
   return document;
 }
 
-bool SaveReportFile(const std::string& path, const ReportDocument& document) {
-  return WriteFileBytes(path, WriteReportFile(document));
+FileResult SaveReportFile(const std::string& path, const ReportDocument& document) {
+  return WriteWholeFile(path, WriteReportFile(document));
 }
 
 std::optional<ReportDocument> LoadReportFile(const std::string& path, TemplateParseError& error) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/WholeFile.h"
 #include "report/ReportDocument.h"
 #include "report/ReportTemplate.h"
 
@@ -12,7 +13,8 @@ namespace ked {
 std::string WriteReportFile(const ReportDocument& document);
 std::optional<ReportDocument> ParseReportFile(const std::string& text, TemplateParseError& error);
 
-bool SaveReportFile(const std::string& path, const ReportDocument& document);
+// Written whole (platform/WholeFile.h); the French message naming the file on failure.
+FileResult SaveReportFile(const std::string& path, const ReportDocument& document);
 // Nothing when the file is missing or malformed, the reason in error.
 std::optional<ReportDocument> LoadReportFile(const std::string& path, TemplateParseError& error);
 

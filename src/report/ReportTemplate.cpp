@@ -214,8 +214,8 @@ std::optional<ReportTemplate> LoadTemplateFile(const std::string& path, Template
   return ParseTemplate(*bytes, error);
 }
 
-bool SaveTemplateFile(const std::string& path, const ReportTemplate& report) {
-  return WriteFileBytes(path, WriteTemplate(report));
+FileResult SaveTemplateFile(const std::string& path, const ReportTemplate& report) {
+  return WriteWholeFile(path, WriteTemplate(report));
 }
 
 }  // namespace ked

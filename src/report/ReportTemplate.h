@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/WholeFile.h"
+
 #include "report/ReportDocument.h"
 
 namespace ked {
@@ -65,6 +67,7 @@ std::string TemplateErrorMessage(const std::string& path, const TemplateParseErr
 // Reads a template file; nothing when the file is missing or malformed, the
 // reason being in error (line 0 for a missing or unreadable file).
 std::optional<ReportTemplate> LoadTemplateFile(const std::string& path, TemplateParseError& error);
-bool SaveTemplateFile(const std::string& path, const ReportTemplate& report);
+// Written whole (platform/WholeFile.h); the French message naming the file on failure.
+FileResult SaveTemplateFile(const std::string& path, const ReportTemplate& report);
 
 }  // namespace ked

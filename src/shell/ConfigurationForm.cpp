@@ -109,7 +109,7 @@ std::optional<std::string> SaveConfiguration(CommitteeConfig& config,
 
   bool written = true;
   auto write = [&](const std::string& section, const std::string& key, const std::string& value) {
-    if (written) written = WritePrivateProfileString(section, key, OneLine(value), iniPath);
+    if (written) written = WritePrivateProfileString(section, key, OneLine(value), iniPath).ok;
   };
   const auto& fields = ConfigNumberFields();
   for (size_t i = 0; i < kConfigNumberCount; ++i)

@@ -71,6 +71,19 @@ std::string SaveConfirmation() {
 
 }  // namespace
 
+std::string MissingTemplatesQuestion(const std::vector<std::string>& missing) {
+  std::string text = missing.size() == 1
+                         ? "Ce fichier est absent du répertoire de Util_Ked :\n\n"
+                         : "Ces fichiers sont absents du répertoire de Util_Ked :\n\n";
+  for (const std::string& name : missing) text += "    " + name + "\n";
+  return text + "\nLa nouvelle archive Util_Ked.bck ne les contiendra plus.\n\n"
+                "Remplacer l'archive quand même ?";
+}
+
+namespace {
+
+}  // namespace
+
 void OpenDocument(Platform& platform, const ProgramFiles& files, const std::string& fileName,
                   bool presenceTest) {
   const std::string path = files.Read(fileName);
@@ -117,8 +130,16 @@ bool SaveTemplates(Platform& platform, const ProgramFiles& files) {
   if (platform.MessageBox(MessageKind::Confirmation, SaveConfirmation(), BtnOk | BtnCancel) !=
       BtnOk)
     return false;
-  std::vector<std::string> templates;
-  for (const std::string& name : kTemplateFiles) templates.push_back(files.Read(name));
+  std::vector<std::string> templates, missing;
+  for (const std::string& name : kTemplateFiles) {
+    templates.push_back(files.Read(name));
+    if (!FileExists(templates.back())) missing.push_back(name);
+  }
+  // An archive without a form loses it for good: the director decides.
+  if (!missing.empty() &&
+      platform.MessageBox(MessageKind::Confirmation, MissingTemplatesQuestion(missing),
+                          BtnYes | BtnNo) != BtnYes)
+    return false;
   backup::TBackupFile archive(platform);
   archive.BackupTitle = kTemplateArchiveName;
   archive.Compression = backup::CompressionLevel::clMax;

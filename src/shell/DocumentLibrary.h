@@ -2,6 +2,7 @@
 // The referee's documents of the program's folder, and the Word and Excel
 // templates kept in the template archive "Util_Ked.bck".
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/ProgramFiles.h"
@@ -24,6 +25,10 @@ bool CheckTemplatesNotInUse(Platform& platform, const ProgramFiles& files);
 
 // After confirmation, stores the six templates (the user's copies first) into
 // the archive; true when the archive was written, false when cancelled or failed.
+// When some are missing from the folder, asks (naming them) before replacing
+// the archive with one that lacks them.
 bool SaveTemplates(Platform& platform, const ProgramFiles& files);
+// The question, naming the missing templates.
+std::string MissingTemplatesQuestion(const std::vector<std::string>& missing);
 
 }  // namespace ked

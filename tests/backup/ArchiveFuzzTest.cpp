@@ -12,6 +12,7 @@
 #include "backup/BackupFile.h"
 #include "platform/ProcessMemory.h"
 #include "support/FakePlatform.h"
+#include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 
 namespace ked::backup {
@@ -89,6 +90,7 @@ std::vector<std::string> Strays(const fs::path& root) {
 }
 
 TEST(ArchiveFuzz, DamagedArchivesNeverEscapeTheTargetFolder) {
+  ked::test::NoDiskFlushes thousandsOfRestores;
   TempDir seedDir;
   const std::vector<std::string> seeds = Seeds(seedDir);
   ASSERT_GT(seeds[0].size(), 1000u);

@@ -9,6 +9,7 @@
 #include "backup/BackupFile.h"
 #include "backup/DosDate.h"
 #include "support/FakePlatform.h"
+#include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 
 namespace ked::backup {
@@ -145,9 +146,45 @@ TEST_F(ArchiveWriter, ArchiveThatCannotBeCreatedIsReported) {
   EXPECT_FALSE(archive.BackupFiles({dir.File("a.doc")}, dir.File("absent/Util_Ked.bck")));
   EXPECT_EQ(archive.LastError(), BackupError::CannotWriteArchive);
   ASSERT_EQ(platform.Count("MessageBox"), 1u);
-  EXPECT_EQ(platform.calls[0].text, "Cannot write to archive");
+  EXPECT_EQ(platform.calls[0].text, "Impossible d'enregistrer le fichier " +
+                                        dir.File("absent/Util_Ked.bck") +
+                                        " : le dossier n'existe pas.");
   EXPECT_EQ(platform.calls[0].kind, MessageKind::Error);
   EXPECT_EQ(platform.calls[0].buttons, BtnOk);
+}
+
+// Under every fault of the disk the old archive stays whole, no temporary file
+// is left beside it, and the error box names the archive in French.
+TEST_F(ArchiveWriter, EveryWriteFaultKeepsTheOldArchiveAndSaysWhy) {
+  Write(dir.File("a.doc"), RandomBytes(100000, 7));
+  {
+    TBackupFile first(platform);
+    ASSERT_TRUE(first.BackupFiles({dir.File("a.doc")}, ArchivePath()));
+  }
+  const std::string old = Read(ArchivePath());
+  Write(dir.File("a.doc"), RandomBytes(120000, 8));
+  for (FileFault f : ked::test::kWriteFaults) {
+    SCOPED_TRACE(ked::test::FileFaultName(f));
+    platform.Clear();
+    TBackupFile archive(platform);
+    {
+      ked::test::FileFaultScope fault(f, "Util_Ked.bck");
+      EXPECT_FALSE(archive.BackupFiles({dir.File("a.doc")}, ArchivePath()));
+    }
+    EXPECT_EQ(archive.LastError(), BackupError::CannotWriteArchive);
+    EXPECT_EQ(Read(ArchivePath()), old);
+    ASSERT_EQ(platform.Count("MessageBox"), 1u);
+    EXPECT_EQ(platform.calls[0].text.rfind(
+                  "Impossible d'enregistrer le fichier " + ArchivePath() + " : ", 0),
+              0u)
+        << platform.calls[0].text;
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      (void)entry;
+      ++files;
+    }
+    EXPECT_EQ(files, 2u);  // a.doc and Util_Ked.bck
+  }
 }
 
 // A file that opens but cannot be read stops the work; the old archive stays.

@@ -13,6 +13,7 @@
 #include "backup/BackupFile.h"
 #include "platform/FileSystem.h"
 #include "support/FakePlatform.h"
+#include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 
 namespace ked::backup {
@@ -32,6 +33,7 @@ std::string Lower(std::string s) {
 }
 
 TEST(CutArchive, EveryFormRestoredWholeOrAbsent) {
+  ked::test::NoDiskFlushes thousandsOfRestores;
   TempDir dir;
   fs::create_directory(dir.File("forms"));
   fs::create_directory(dir.File("out"));

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "platform/CommandRun.h"
 #include "platform/FileIO.h"
+#include "platform/FileSystem.h"
+#include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 
 namespace ked {
@@ -63,6 +68,79 @@ TEST(PrivateProfile, WriteCreatesTheFileAndReadsBackWithDefaults) {
   EXPECT_EQ(GetPrivateProfileString("compta", "ct_nm1", "", path), "du Nord");
   EXPECT_EQ(*ReadFileBytes(path), "[Compta]\r\nCt_Nm1=du Nord\r\n[Frais]\r\nFr_A=98\r\n");
   EXPECT_FALSE(WritePrivateProfileString("A", "b", "c", dir.File("absent/x.ini")));
+}
+
+// A file that exists but cannot be read (no permission, locked by another
+// program) is an error, and no write ever replaces it with the one key written.
+TEST(PrivateProfile, AnUnreadableFileIsAnErrorAndIsNeverWrittenOver) {
+  test::TempDir dir;
+  const std::string path = dir.File("Util_Ked.ini");
+  const std::string committee = "[Compta]\r\nCt_Nm1=du Nord\r\n[Ftp]\r\nCt_Nm4=secret\r\n";
+  ASSERT_TRUE(WriteFileBytes(path, committee));
+  test::FileFaultScope fault(FileFault::Read, "Util_Ked.ini");
+  const IniSnapshot snapshot(path);
+  EXPECT_TRUE(snapshot.failed());
+  EXPECT_EQ(snapshot.message(),
+            "Impossible de lire le fichier " + path + " : erreur d'entrée-sortie du disque.");
+  EXPECT_EQ(snapshot.Get("Compta", "Ct_Nm1", "de Belmorie"), "de Belmorie");
+  const FileResult result = WritePrivateProfileString("MiseAjour", "NoValide", "1", path);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, snapshot.message());
+  SetFileFault(FileFault::None);
+  EXPECT_EQ(ReadFileBytes(path), committee);
+  // A missing file is no error: it reads as empty and the write creates it.
+  const IniSnapshot missing(dir.File("absent.ini"));
+  EXPECT_FALSE(missing.failed());
+}
+
+TEST(PrivateProfile, ManyKeysAreOneWriteKeepingEveryOtherLine) {
+  test::TempDir dir;
+  const std::string path = dir.File("Util_Ked.ini");
+  ASSERT_TRUE(WriteFileBytes(path, kFile));
+  ASSERT_TRUE(WriteIniValues({{"Frais", "Fr_A", "98,5"}, {"Ftp", "Ct_Nm4", "mot"},
+                              {"compta", "ct_eg0", "7"}},
+                             path));
+  EXPECT_EQ(*ReadFileBytes(path), IniWithValue(IniWithValue(IniWithValue(kFile, "Frais", "Fr_A", "98,5"),
+                                                             "Ftp", "Ct_Nm4", "mot"),
+                                                "compta", "ct_eg0", "7"));
+  // Under any write fault the file stays as it was.
+  const std::string before = *ReadFileBytes(path);
+  for (FileFault f : test::kWriteFaults) {
+    SCOPED_TRACE(test::FileFaultName(f));
+    test::FileFaultScope fault(f, "Util_Ked.ini");
+    const FileResult result = WriteIniValues({{"Frais", "Fr_A", "1"}, {"Frais", "Fr_B", "2"}}, path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message.rfind("Impossible d'enregistrer le fichier " + path + " : ", 0), 0u);
+    SetFileFault(FileFault::None);
+    EXPECT_EQ(ReadFileBytes(path), before);
+  }
+}
+
+// Two copies of the program writing their own keys of one file, many times
+// each, at once: every key of both is in the file at the end.
+TEST(PrivateProfile, TwoProcessesWritingOneFileLoseNoKey) {
+  test::TempDir dir;
+  const std::string path = dir.File("Util_Ked.ini");
+  ASSERT_TRUE(WriteFileBytes(path, kFile));
+  constexpr int kKeys = 150;
+  const std::string writer =
+      "\"" + Utf8FromPath(PathFromUtf8(KED_INI_KEY_WRITER).make_preferred()) + "\" \"" + path + "\" ";
+  CommandRun first, second;
+  std::thread a([&] { first = RunCommandLine(writer + "Premier p " + std::to_string(kKeys) + " 2>&1"); });
+  std::thread b([&] { second = RunCommandLine(writer + "Second s " + std::to_string(kKeys) + " 2>&1"); });
+  a.join();
+  b.join();
+  EXPECT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_EQ(second.exitCode, 0) << second.output;
+  const IniSnapshot ini(path);
+  int lost = 0;
+  for (int i = 0; i < kKeys; ++i) {
+    const std::string p = "p" + std::to_string(i), s = "s" + std::to_string(i);
+    if (ini.Get("Premier", p, "") != p) ++lost;
+    if (ini.Get("Second", s, "") != s) ++lost;
+  }
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(ini.Get("Frais", "Fr_A", ""), "97,6");  // what was there before stays
 }
 
 }  // namespace

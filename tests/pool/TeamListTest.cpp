@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/FileIO.h"
 #include "pool/PoolIni.h"
 #include "pool/TeamList.h"
+#include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 
 namespace ked {
@@ -254,6 +257,26 @@ TEST(PoolIni, ImportDirectoryRoundTrip) {
   ASSERT_TRUE(bytes);
   EXPECT_NE(bytes->find("[Repertoire]"), std::string::npos);
   EXPECT_NE(bytes->find("Lecture=/home/arbitre/T\xE9l\xE9" "chargements/"), std::string::npos);
+}
+
+// Under every fault the file keeps its old folder and the failure names it.
+TEST(PoolIni, AFailedWriteKeepsTheOldFolderAndSaysWhy) {
+  test::TempDir dir;
+  ASSERT_TRUE(WriteImportDirectory(dir.Folder(), "/ancien/"));
+  const std::string before = *ReadFileBytes(dir.File("poules.ini"));
+  std::vector<FileFault> faults(std::begin(test::kWriteFaults), std::end(test::kWriteFaults));
+  faults.push_back(FileFault::Read);
+  for (FileFault f : faults) {
+    SCOPED_TRACE(test::FileFaultName(f));
+    FileResult written;
+    {
+      test::FileFaultScope fault(f, "poules.ini");
+      written = WriteImportDirectory(dir.Folder(), "/nouveau/");
+    }
+    EXPECT_FALSE(written.ok);
+    EXPECT_NE(written.message.find(dir.File("poules.ini")), std::string::npos) << written.message;
+    EXPECT_EQ(ReadFileBytes(dir.File("poules.ini")), before);
+  }
 }
 
 }  // namespace

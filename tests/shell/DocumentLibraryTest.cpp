@@ -9,6 +9,7 @@
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 #include "support/FakePlatform.h"
+#include "support/FileFaultScope.h"
 #include "support/SameFile.h"
 #include "support/TempDir.h"
 
@@ -124,13 +125,47 @@ TEST_F(DocumentLibrary, SaveCancelledWritesNothing) {
 }
 
 TEST_F(DocumentLibrary, SaveThatFailsSaysSo) {
-  platform.boxAnswers = {BtnOk};
-  EXPECT_FALSE(SaveTemplates(platform, folder + "absent/"));
+  Save();
+  const std::string old = Archive();
+  ASSERT_TRUE(WriteFileBytes(folder + "commis.doc", "nouveau"));
+  for (FileFault f : test::kWriteFaults) {
+    SCOPED_TRACE(test::FileFaultName(f));
+    platform.Clear();
+    platform.boxAnswers = {BtnOk};
+    {
+      test::FileFaultScope fault(f, "Util_Ked.bck");
+      EXPECT_FALSE(SaveTemplates(platform, folder));
+    }
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].first, MessageKind::Error);
+    EXPECT_EQ(boxes[1].second.rfind(
+                  "Impossible d'enregistrer le fichier " + folder + "Util_Ked.bck : ", 0),
+              0u)
+        << boxes[1].second;
+    ASSERT_EQ(platform.Count("ShowMessage"), 1u);
+    EXPECT_EQ(platform.CallsOf("ShowMessage")[0].text, "L'enregistrement n'a pas eu lieu");
+    EXPECT_EQ(Archive(), old);  // the old archive, whole
+  }
+}
+
+// A form missing from the folder would be lost from the archive: the director
+// is told which and asked; "Non" keeps the old archive as it is.
+TEST_F(DocumentLibrary, SaveWithAMissingFormNamesItAndAsks) {
+  Save();
+  const std::string old = Archive();
+  fs::remove(folder + "commis.doc");
+  fs::remove(folder + "FicheArbitrage.xls");
+  platform.boxAnswers = {BtnOk, BtnNo};
+  EXPECT_FALSE(SaveTemplates(platform, folder));
   const auto boxes = Boxes();
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[1], std::make_pair(MessageKind::Error, std::string("Cannot write to archive")));
-  ASSERT_EQ(platform.Count("ShowMessage"), 1u);
-  EXPECT_EQ(platform.CallsOf("ShowMessage")[0].text, "L'enregistrement n'a pas eu lieu");
+  EXPECT_EQ(boxes[1].first, MessageKind::Confirmation);
+  EXPECT_EQ(boxes[1].second, MissingTemplatesQuestion({"FicheArbitrage.xls", "commis.doc"}));
+  EXPECT_NE(boxes[1].second.find("    FicheArbitrage.xls\n    commis.doc\n"), std::string::npos);
+  EXPECT_EQ(platform.CallsOf("MessageBox")[1].buttons, BtnYes | BtnNo);
+  EXPECT_EQ(platform.Count("ShowMessage"), 0u);
+  EXPECT_EQ(Archive(), old);
 }
 
 TEST_F(DocumentLibrary, ExportRestoresEveryTemplateThenOpensTheOneAsked) {
@@ -168,7 +203,10 @@ TEST_F(DocumentLibrary, ExportFindsTheTemplateWithoutRegardToCase) {
 
 TEST_F(DocumentLibrary, TemplateLeftOutOfTheArchiveIsStillAskedFor) {
   fs::remove(folder + "commis.doc");
-  Save();
+  platform.boxAnswers = {BtnOk, BtnYes};  // stored without it, as the director chose
+  ASSERT_TRUE(SaveTemplates(platform, folder));
+  EXPECT_EQ(platform.CallsOf("MessageBox")[1].text, MissingTemplatesQuestion({"commis.doc"}));
+  platform.Clear();
   EXPECT_EQ(backup::test::ArchiveParser(Archive()).Parse().entries.size(), 5u);
   fs::remove(folder + "appel.doc");
   ExportTemplate(platform, folder, "commis.doc");

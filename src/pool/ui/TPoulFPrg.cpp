@@ -147,7 +147,12 @@ void TPoulFPrg::FormActivate() {
   for (int c = 0; c < 6; ++c) SetCell(StringGrid1, 0, c, headers[c]);
 }
 
-void TPoulFPrg::FormClose() { WriteImportDirectory(ctx_.files, importDirectory_); }
+void TPoulFPrg::FormClose() { SaveImportDirectory(); }
+
+void TPoulFPrg::SaveImportDirectory() {
+  if (const FileResult saved = WriteImportDirectory(ctx_.files, importDirectory_); !saved)
+    ctx_.platform.MessageBox(MessageKind::Error, saved.message, BtnOk);
+}
 
 void TPoulFPrg::Quiter1Click() { close(); }
 
@@ -162,7 +167,7 @@ void TPoulFPrg::Importer1Click() {
     // Remembered whatever the outcome, and kept at once: the next activation
     // (after printing, say) reads the file back.
     importDirectory_ = DirectoryOf(*path);
-    WriteImportDirectory(ctx_.files, importDirectory_);
+    SaveImportDirectory();
     const TeamListImport read = ImportTeamList(*path);
     switch (read.failure) {
       case ImportFailure::None:

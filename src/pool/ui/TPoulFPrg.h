@@ -40,6 +40,8 @@ class TPoulFPrg : public KedWindow {
 
  private:
   void FormClose();
+  // Writes the last import folder to "poules.ini"; a failure is told.
+  void SaveImportDirectory();
   void ShowRejected();
   void ShowLoaded(const Pool& imported);
   void FillRound(QTableWidget* grid, const RoundTable& rounds, int tabIndex);

@@ -1,5 +1,6 @@
 #include "report/ui/ReportPdf.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -122,19 +123,29 @@ bool PaintReportDocument(const ReportDocument& document, QPagedPaintDevice& devi
   return painter.end();
 }
 
-bool RenderReportToPdf(const ReportDocument& document, const std::string& pdfPath) {
-  QPdfWriter writer(Q(pdfPath));
-  writer.setResolution(300);
-  writer.setTitle(Q(document.title));
-  writer.setCreator("Util_Ked");
-  return PaintReportDocument(document, writer, nullptr);
+FileResult RenderReportToPdf(const ReportDocument& document, const std::string& pdfPath) {
+  // Painted in memory, then written whole: a full disk is never "saved".
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  bool painted = false;
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(300);
+    writer.setTitle(Q(document.title));
+    writer.setCreator("Util_Ked");
+    painted = PaintReportDocument(document, writer, nullptr);
+  }
+  if (!painted) return FileResult::Failure(CannotSaveMessage(pdfPath, "le document est vide"));
+  return WriteWholeFile(pdfPath,
+                        std::string_view(pdf.data().constData(), static_cast<size_t>(pdf.size())));
 }
 
 bool BuildReportToPdf(TfrReport& report, const std::string& pdfPath, std::string& error) {
   ReportDocument document;
   if (!report.Build(document, error)) return false;
-  if (RenderReportToPdf(document, pdfPath)) return true;
-  error = CannotOpenFileMessage(pdfPath);
+  const FileResult written = RenderReportToPdf(document, pdfPath);
+  if (written) return true;
+  error = written.message;
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/WholeFile.h"
 #include "report/ReportDocument.h"
 #include "report/ReportEngine.h"
 
@@ -22,8 +23,10 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double pixelsPer
 bool PaintReportDocument(const ReportDocument& document, QPagedPaintDevice& device,
                          const std::function<bool(int page, int count)>& progress = nullptr);
 
-// Writes the report as a PDF file through QPdfWriter (needs a QGuiApplication).
-bool RenderReportToPdf(const ReportDocument& document, const std::string& pdfPath);
+// Writes the report as a PDF file through QPdfWriter (needs a QGuiApplication):
+// painted in memory, then written whole; the French message naming the file
+// on failure.
+FileResult RenderReportToPdf(const ReportDocument& document, const std::string& pdfPath);
 
 // Builds the report and writes it as a PDF file; false with the French message
 // of the fault (the template's, or the file that cannot be written).

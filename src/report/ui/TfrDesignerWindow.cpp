@@ -325,8 +325,8 @@ void TfrDesignerWindow::BtDeleteClick() {
 }
 
 bool TfrDesignerWindow::Save() {
-  if (!SaveTemplateFile(path_, editor_->Model())) {
-    platform_.MessageBox(MessageKind::Error, "Impossible d'enregistrer le fichier " + path_, BtnOk);
+  if (const FileResult saved = SaveTemplateFile(path_, editor_->Model()); !saved) {
+    platform_.MessageBox(MessageKind::Error, saved.message, BtnOk);
     return false;
   }
   editor_->MarkSaved();

@@ -1,6 +1,7 @@
 #include "report/ui/TfrPreviewWindow.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -169,18 +170,28 @@ void TfrPreviewWindow::BtSaveClick() {
   request.defaultExtension = "pdf";
   auto path = platform_.SaveFileDialog(request);
   if (!path) return;
-  bool saved = false;
+  FileResult saved;
   if (EndsWithIgnoringCase(*path, ".frp")) {
     saved = SaveReportFile(*path, document_);
   } else {
-    QPdfWriter writer(Q(*path));
-    writer.setResolution(300);
-    writer.setTitle(Q(document_.title));
-    writer.setCreator("Util_Ked");
-    saved = PaintWithProgress(writer, "Enregistrement en PDF...");
+    // Painted in memory, then written whole: a full disk is never "saved".
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    bool cancelled = false;
+    bool painted = false;
+    {
+      QPdfWriter writer(&pdf);
+      writer.setResolution(300);
+      writer.setTitle(Q(document_.title));
+      writer.setCreator("Util_Ked");
+      painted = PaintWithProgress(writer, "Enregistrement en PDF...", &cancelled);
+    }
+    if (cancelled) return;
+    saved = painted ? WriteWholeFile(*path, std::string_view(pdf.data().constData(),
+                                                             static_cast<size_t>(pdf.size())))
+                    : FileResult::Failure(CannotSaveMessage(*path, "le document est vide"));
   }
-  if (!saved)
-    platform_.MessageBox(MessageKind::Error, "Impossible d'enregistrer le fichier " + *path, BtnOk);
+  if (!saved) platform_.MessageBox(MessageKind::Error, saved.message, BtnOk);
 }
 
 void TfrPreviewWindow::BtPrintClick() {
@@ -201,7 +212,8 @@ void TfrPreviewWindow::BtPrintClick() {
   if (!printed) platform_.MessageBox(MessageKind::Error, "L'impression a échoué", BtnOk);
 }
 
-bool TfrPreviewWindow::PaintWithProgress(QPagedPaintDevice& device, const QString& caption) {
+bool TfrPreviewWindow::PaintWithProgress(QPagedPaintDevice& device, const QString& caption,
+                                         bool* wasCancelled) {
   // Shown only when painting lasts, as with many pages.
   QProgressDialog progress(caption, "Annuler", 0, static_cast<int>(document_.pages.size()), this);
   progress.setObjectName("ProgressWindow");
@@ -214,6 +226,7 @@ bool TfrPreviewWindow::PaintWithProgress(QPagedPaintDevice& device, const QStrin
     return !cancelled;
   });
   progress.setValue(progress.maximum());
+  if (wasCancelled) *wasCancelled = cancelled;
   return painted || cancelled;
 }
 

@@ -48,7 +48,9 @@ class TfrPreviewWindow : public QDialog {
 
   void ShowDocument();
   void ShowPage(int page);
-  bool PaintWithProgress(QPagedPaintDevice& device, const QString& caption);
+  // wasCancelled (if given) tells whether the user stopped it.
+  bool PaintWithProgress(QPagedPaintDevice& device, const QString& caption,
+                         bool* wasCancelled = nullptr);
 
   ReportDocument document_;
   Platform& platform_;

@@ -1,0 +1,383 @@
+#include "platform/WholeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "platform/FileFaults.h"
+#include "platform/FileIO.h"
+#include "platform/FileSystem.h"
+
+#ifdef _WIN32
+#include <io.h>
+#include <sys/utime.h>
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace ked {
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+
+std::string ReasonOfErrno(int error) {
+  switch (error) {
+    case ENOSPC:
+      return "le disque est plein";
+#ifdef EDQUOT
+    case EDQUOT:
+      return "le quota du disque est atteint";
+#endif
+    case EACCES:
+    case EPERM:
+#ifdef _WIN32
+      return "accès refusé (le fichier est peut-être ouvert dans un autre programme)";
+#else
+      return "accès refusé";
+#endif
+    case EROFS:
+      return "le disque est en lecture seule";
+    case ENOENT:
+    case ENOTDIR:
+      return "le dossier n'existe pas";
+    case EISDIR:
+      return "c'est un dossier";
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+      return "le fichier est utilisé par un autre programme";
+    case EFBIG:
+      return "le fichier est trop grand";
+    case EMFILE:
+    case ENFILE:
+      return "trop de fichiers ouverts";
+    case EIO:
+      return "erreur d'entrée-sortie du disque";
+    default:
+      return "erreur système " + std::to_string(error);
+  }
+}
+
+#ifdef _WIN32
+std::string ReasonOfWindowsError(DWORD error) {
+  switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ReasonOfErrno(ENOSPC);
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return "accès refusé (le fichier est peut-être ouvert dans un autre programme)";
+    case ERROR_WRITE_PROTECT:
+      return ReasonOfErrno(EROFS);
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+      return ReasonOfErrno(ENOENT);
+    default:
+      return "erreur système " + std::to_string(error);
+  }
+}
+
+std::wstring Wide(const std::string& utf8) { return PathFromUtf8(utf8).wstring(); }
+#endif
+
+// A name unlikely to be drawn twice, even by two copies started at once.
+std::string RandomLetters() {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 draw([] {
+    std::random_device device;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return (static_cast<std::uint64_t>(device()) << 32) ^ static_cast<std::uint64_t>(now);
+  }());
+  std::string letters(8, 'x');
+  for (char& c : letters) c = kLetters[draw() % (sizeof kLetters - 1)];
+  return letters;
+}
+
+int OpenNew(const std::string& path, int mode) {
+#ifdef _WIN32
+  (void)mode;
+  return ::_wopen(Wide(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
+#else
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+#endif
+}
+
+void RemoveFile(const std::string& path) {
+#ifdef _WIN32
+  ::_wremove(Wide(path).c_str());
+#else
+  ::unlink(path.c_str());
+#endif
+}
+
+void CloseFile(int fd) {
+#ifdef _WIN32
+  ::_close(fd);
+#else
+  ::close(fd);
+#endif
+}
+
+// Writes everything, through interruptions and short writes; errno on failure.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+#ifdef _WIN32
+    const int chunk = size > (1u << 30) ? (1 << 30) : static_cast<int>(size);
+    const int written = ::_write(fd, data, static_cast<unsigned>(chunk));
+#else
+    const ssize_t written = ::write(fd, data, size);
+#endif
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (written == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+std::string SizeText(std::size_t bytes) {
+  if (bytes >= kMegabyte) return std::to_string(bytes / kMegabyte) + " Mo";
+  if (bytes >= kKilobyte) return std::to_string(bytes / kKilobyte) + " ko";
+  return std::to_string(bytes) + " octets";
+}
+
+}  // namespace
+
+std::string FileErrorReason(int errnoValue) { return ReasonOfErrno(errnoValue); }
+
+std::string CannotSaveMessage(const std::string& path, const std::string& reason) {
+  return "Impossible d'enregistrer le fichier " + path + " : " + reason + ".";
+}
+
+std::string CannotReadMessage(const std::string& path, const std::string& reason) {
+  return "Impossible de lire le fichier " + path + " : " + reason + ".";
+}
+
+std::string TooLargeMessage(const std::string& path, std::size_t maxBytes) {
+  return "Le fichier " + path + " est trop volumineux pour être lu : il dépasse " +
+         SizeText(maxBytes) + ".";
+}
+
+WholeFileWriter::WholeFileWriter(std::string path, NewFilePermissions permissions)
+    : path_(std::move(path)) {
+  namespace fs = std::filesystem;
+  const fs::path target = PathFromUtf8(path_);
+  const std::string folder = Utf8FromPath(target.parent_path());
+  const std::string name = Utf8FromPath(target.filename());
+  int mode = permissions == NewFilePermissions::Private ? 0600 : 0666;
+  std::optional<int> keptMode;
+#ifndef _WIN32
+  struct stat old{};
+  if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) keptMode = old.st_mode & 07777;
+#endif
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string candidate = JoinPath(folder, "." + name + "." + RandomLetters() + ".tmp");
+    fd_ = OpenNew(candidate, keptMode ? 0600 : mode);
+    if (fd_ >= 0) {
+      temp_ = candidate;
+      break;
+    }
+    if (errno != EEXIST) {
+      Fail(ReasonOfErrno(errno));
+      return;
+    }
+  }
+  if (fd_ < 0) {
+    Fail("aucun nom de fichier temporaire libre dans son dossier");
+    return;
+  }
+#ifndef _WIN32
+  // The replacement has the permissions of the file it replaces.
+  if (keptMode) ::fchmod(fd_, static_cast<mode_t>(*keptMode));
+#endif
+  buffer_.reserve(kBufferSize);
+}
+
+WholeFileWriter::~WholeFileWriter() { Abandon(); }
+
+bool WholeFileWriter::Fail(const std::string& reason) {
+  if (failure_.empty()) failure_ = reason;
+  Abandon();
+  return false;
+}
+
+bool WholeFileWriter::FlushBuffer() {
+  if (buffer_.empty()) return true;
+  if (FileFaultHits(FileFault::Write, path_)) return Fail(ReasonOfErrno(EIO));
+  if (FileFaultHits(FileFault::DiskFull, path_)) {
+    WriteAll(fd_, buffer_.data(), buffer_.size() / 2);
+    return Fail(ReasonOfErrno(ENOSPC));
+  }
+  if (!WriteAll(fd_, buffer_.data(), buffer_.size())) return Fail(ReasonOfErrno(errno));
+  buffer_.clear();
+  return true;
+}
+
+bool WholeFileWriter::Write(const void* data, std::size_t size) {
+  if (!ok() || done_) return false;
+  const char* bytes = static_cast<const char*>(data);
+  if (buffer_.size() + size > kBufferSize && !FlushBuffer()) return false;
+  if (size >= kBufferSize) {
+    buffer_.assign(bytes, size);
+    return FlushBuffer();
+  }
+  buffer_.append(bytes, size);
+  return true;
+}
+
+FileResult WholeFileWriter::Commit() {
+  if (ok() && !done_ && FlushBuffer()) {
+    if (modificationTime_) {
+#ifdef _WIN32
+      struct _utimbuf times{*modificationTime_, *modificationTime_};
+      ::_futime(fd_, &times);
+#else
+      const timespec times[2] = {{*modificationTime_, 0}, {*modificationTime_, 0}};
+      ::futimens(fd_, times);
+#endif
+    }
+    bool flushed = true;
+    std::string flushError;
+    if (DiskFlushes()) {
+#ifdef _WIN32
+      flushed = ::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(fd_))) != 0;
+      if (!flushed) flushError = ReasonOfWindowsError(::GetLastError());
+#else
+      flushed = ::fsync(fd_) == 0;
+      if (!flushed) flushError = ReasonOfErrno(errno);
+#endif
+    }
+    if (FileFaultHits(FileFault::Flush, path_)) {
+      Fail(ReasonOfErrno(EIO));
+    } else if (!flushed) {
+      Fail(flushError);
+    } else {
+      CloseFile(fd_);
+      fd_ = -1;
+      if (FileFaultHits(FileFault::Rename, path_)) {
+        Fail(ReasonOfErrno(EACCES));
+      } else {
+#ifdef _WIN32
+        if (!::MoveFileExW(Wide(temp_).c_str(), Wide(path_).c_str(),
+                           MOVEFILE_REPLACE_EXISTING |
+                               (DiskFlushes() ? MOVEFILE_WRITE_THROUGH : 0)))
+          Fail(ReasonOfWindowsError(::GetLastError()));
+#else
+        if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+          Fail(ReasonOfErrno(errno));
+        } else {
+          // The new name itself must reach the disk: flush the folder. A
+          // system that cannot (some network folders) has already done its best.
+          const std::string folder = Utf8FromPath(PathFromUtf8(path_).parent_path());
+          const int dir = !DiskFlushes() ? -1
+                                         : ::open(folder.empty() ? "." : folder.c_str(),
+                                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+          if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+          }
+        }
+#endif
+        if (ok()) temp_.clear();
+      }
+    }
+  }
+  done_ = true;
+  if (!ok()) return FileResult::Failure(CannotSaveMessage(path_, failure_));
+  return FileResult::Success();
+}
+
+void WholeFileWriter::Abandon() {
+  if (fd_ >= 0) CloseFile(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) RemoveFile(temp_);
+  temp_.clear();
+  buffer_.clear();
+}
+
+FileResult WriteWholeFile(const std::string& path, std::string_view bytes,
+                          NewFilePermissions permissions) {
+  WholeFileWriter writer(path, permissions);
+  writer.Write(bytes);
+  return writer.Commit();
+}
+
+FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  FileRead result;
+  if (FileFaultHits(FileFault::Read, path)) {
+    result.message = CannotReadMessage(path, ReasonOfErrno(EIO));
+    return result;
+  }
+#ifdef _WIN32
+  const int fd = ::_wopen(Wide(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+#else
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      result.status = FileRead::Status::Missing;
+      result.message = "Le fichier " + path + " n'existe pas.";
+    } else {
+      result.message = CannotReadMessage(path, ReasonOfErrno(errno));
+    }
+    return result;
+  }
+  struct stat info{};
+  if (::fstat(fd, &info) == 0 && (info.st_mode & S_IFMT) == S_IFDIR) {
+    CloseFile(fd);
+    result.message = CannotReadMessage(path, ReasonOfErrno(EISDIR));
+    return result;
+  }
+  if (info.st_size > 0 && static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    CloseFile(fd);
+    result.message = TooLargeMessage(path, maxBytes);
+    return result;
+  }
+  // The size announced may be wrong (a file growing, a special file): read up
+  // to one byte past the limit to know.
+  std::string bytes;
+  char chunk[kBufferSize];
+  for (;;) {
+#ifdef _WIN32
+    const int got = ::_read(fd, chunk, sizeof chunk);
+#else
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+#endif
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      CloseFile(fd);
+      result.message = CannotReadMessage(path, ReasonOfErrno(error));
+      return result;
+    }
+    if (got == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+      CloseFile(fd);
+      result.message = TooLargeMessage(path, maxBytes);
+      return result;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  CloseFile(fd);
+  result.status = FileRead::Status::Read;
+  result.bytes = std::move(bytes);
+  return result;
+}
+
+}  // namespace ked

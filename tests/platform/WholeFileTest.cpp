@@ -1,0 +1,199 @@
+// Files written whole or not at all, read whole within a limit, under every
+// fault a disk can give.
+#include "platform/WholeFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "platform/FileIO.h"
+#include "support/FileFaultScope.h"
+#include "support/TempDir.h"
+
+namespace ked {
+namespace {
+
+std::set<std::string> FileNames(const test::TempDir& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::string Read(const std::string& path) { return ReadFileBytes(path).value_or("<absent>"); }
+
+TEST(WholeFile, WritesNewAndReplacesOldLeavingNoTemporary) {
+  test::TempDir dir;
+  const std::string path = dir.File("Util_Ked.ini");
+  ASSERT_TRUE(WriteWholeFile(path, "ancien"));
+  EXPECT_EQ(Read(path), "ancien");
+  // Larger than the writer's buffer, and empty: both whole.
+  const std::string big(300 * 1024 + 7, 'x');
+  ASSERT_TRUE(WriteWholeFile(path, big));
+  EXPECT_EQ(Read(path), big);
+  ASSERT_TRUE(WriteWholeFile(path, ""));
+  EXPECT_EQ(Read(path), "");
+  EXPECT_EQ(FileNames(dir), std::set<std::string>{"Util_Ked.ini"});
+}
+
+// Under each fault the old file stays byte for byte, no temporary is left,
+// and the message names the file in French.
+TEST(WholeFile, EveryFaultKeepsTheOldFileAndSaysWhy) {
+  struct Case {
+    FileFault fault;
+    const char* reason;
+  };
+  const Case cases[] = {{FileFault::Write, "erreur d'entrée-sortie"},
+                        {FileFault::DiskFull, "le disque est plein"},
+                        {FileFault::Flush, "erreur d'entrée-sortie"},
+                        {FileFault::Rename, "accès refusé"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(test::FileFaultName(c.fault));
+    test::TempDir dir;
+    const std::string path = dir.File("Equilibre.txt");
+    const std::string old = "ancienne ligne\r\n";
+    ASSERT_TRUE(WriteWholeFile(path, old));
+    FileResult result;
+    {
+      test::FileFaultScope fault(c.fault, "Equilibre.txt");
+      result = WriteWholeFile(path, std::string(200 * 1024, 'n'));
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message.rfind("Impossible d'enregistrer le fichier " + path + " : " + c.reason,
+                                   0),
+              0u)
+        << result.message;
+    EXPECT_EQ(Read(path), old);
+    EXPECT_EQ(FileNames(dir), std::set<std::string>{"Equilibre.txt"});
+    // Without the fault the same write goes through.
+    EXPECT_TRUE(WriteWholeFile(path, "nouvelle\r\n"));
+    EXPECT_EQ(Read(path), "nouvelle\r\n");
+  }
+}
+
+TEST(WholeFile, AFaultOnAnotherFileLeavesThisOneAlone) {
+  test::TempDir dir;
+  test::FileFaultScope fault(FileFault::Write, "poules.ini");
+  EXPECT_TRUE(WriteWholeFile(dir.File("Util_Ked.ini"), "x"));
+  EXPECT_FALSE(WriteWholeFile(dir.File("poules.ini"), "x"));
+}
+
+TEST(WholeFile, AMissingFolderIsAFailureNamingTheFile) {
+  test::TempDir dir;
+  const std::string path = dir.File("absent") + "/Util_Ked.ini";
+  const FileResult result = WriteWholeFile(path, "x");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message,
+            "Impossible d'enregistrer le fichier " + path + " : le dossier n'existe pas.");
+}
+
+// Many writers of one file at once (threads here, copies of the program in
+// life): each writes through its own temporary, so the file is always one of
+// the contents written, never a mixture.
+TEST(WholeFile, ConcurrentWritersNeverMixTheirBytes) {
+  test::TempDir dir;
+  const std::string path = dir.File("Util_Ked.ini");
+  std::vector<std::string> contents;
+  for (char c = 'a'; c < 'a' + 6; ++c) contents.push_back(std::string(100 * 1024 + c, c));
+  std::vector<std::thread> writers;
+  std::atomic<int> failures{0};
+  for (const std::string& content : contents)
+    writers.emplace_back([&, content] {
+      for (int i = 0; i < 20; ++i)
+        if (!WriteWholeFile(path, content)) ++failures;
+    });
+  for (auto& w : writers) w.join();
+  EXPECT_EQ(failures, 0);
+  const std::string last = Read(path);
+  EXPECT_NE(std::find(contents.begin(), contents.end(), last), contents.end());
+  EXPECT_EQ(FileNames(dir), std::set<std::string>{"Util_Ked.ini"});
+}
+
+#ifndef _WIN32
+mode_t ModeOf(const std::string& path) {
+  struct stat info{};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0);
+  return info.st_mode & 07777;
+}
+
+TEST(WholeFile, KeepsTheOldPermissionsAndGivesNewFilesTheUsersOnes) {
+  test::TempDir dir;
+  const std::string kept = dir.File("Util_Ked.ini");
+  ASSERT_TRUE(WriteWholeFile(kept, "a"));
+  ASSERT_EQ(::chmod(kept.c_str(), 0640), 0);
+  ASSERT_TRUE(WriteWholeFile(kept, "b"));
+  EXPECT_EQ(ModeOf(kept), 0640u);
+
+  const mode_t mask = ::umask(0022);
+  const std::string fresh = dir.File("Equilibre.txt");
+  ASSERT_TRUE(WriteWholeFile(fresh, "a"));
+  EXPECT_EQ(ModeOf(fresh), 0644u);
+  const std::string secret = dir.File("secret.ini");
+  ASSERT_TRUE(WriteWholeFile(secret, "a", NewFilePermissions::Private));
+  EXPECT_EQ(ModeOf(secret), 0600u);
+  ::umask(mask);
+}
+#endif
+
+TEST(WholeFile, ThePieceByPieceWriterCommitsOnceOrNotAtAll) {
+  test::TempDir dir;
+  const std::string path = dir.File("Util_Ked.bck");
+  ASSERT_TRUE(WriteWholeFile(path, "ancienne archive"));
+  {
+    WholeFileWriter writer(path);
+    EXPECT_TRUE(writer.Write("début"));
+    EXPECT_EQ(Read(path), "ancienne archive");
+  }  // abandoned
+  EXPECT_EQ(Read(path), "ancienne archive");
+  EXPECT_EQ(FileNames(dir), std::set<std::string>{"Util_Ked.bck"});
+
+  WholeFileWriter writer(path);
+  for (int i = 0; i < 1000; ++i) ASSERT_TRUE(writer.Write(std::string(100, char('0' + i % 10))));
+  writer.SetModificationTime(1000000000);
+  ASSERT_TRUE(writer.Commit());
+  EXPECT_EQ(Read(path).size(), 100000u);
+  std::string expected;
+  for (int i = 0; i < 1000; ++i) expected += std::string(100, char('0' + i % 10));
+  EXPECT_EQ(Read(path), expected);
+  struct stat info{};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mtime, 1000000000);
+}
+
+TEST(WholeFile, ReadsTellMissingFromUnreadableFromTooLarge) {
+  test::TempDir dir;
+  const std::string path = dir.File("Util_Ked.ini");
+  FileRead missing = ReadWholeFile(path, kKilobyte);
+  EXPECT_TRUE(missing.missing());
+
+  ASSERT_TRUE(WriteWholeFile(path, std::string(1024, 'x')));
+  FileRead read = ReadWholeFile(path, kKilobyte);
+  ASSERT_TRUE(read.read());
+  EXPECT_EQ(read.bytes.size(), 1024u);
+
+  FileRead tooLarge = ReadWholeFile(path, 1023);
+  EXPECT_TRUE(tooLarge.failed());
+  EXPECT_EQ(tooLarge.message, "Le fichier " + path +
+                                  " est trop volumineux pour être lu : il dépasse 1023 octets.");
+  EXPECT_EQ(ReadWholeFile(path, 512 * kKilobyte - 1).status, FileRead::Status::Read);
+
+  FileRead folder = ReadWholeFile(dir.Folder(), kKilobyte);
+  EXPECT_TRUE(folder.failed());
+  EXPECT_EQ(folder.message.rfind("Impossible de lire le fichier ", 0), 0u) << folder.message;
+
+  test::FileFaultScope fault(FileFault::Read, "Util_Ked.ini");
+  FileRead unreadable = ReadWholeFile(path, kKilobyte);
+  EXPECT_TRUE(unreadable.failed());
+  EXPECT_EQ(unreadable.message,
+            "Impossible de lire le fichier " + path + " : erreur d'entrée-sortie du disque.");
+  EXPECT_FALSE(ReadFileBytes(path));
+}
+
+}  // namespace
+}  // namespace ked
