@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "balancing/BalancingMemory.h"
-#include "platform/RuntimeConvert.h"
+#include "platform/FileLock.h"
+#include "platform/WholeFile.h"
 
 namespace ked {
 
@@ -11,11 +12,28 @@ MemorisedOptimisation::MemorisedOptimisation(BalancingStudy& study, std::string 
     : study_(study), path_(std::move(memoryPath)) {}
 
 MemorisedOptimisation::Step MemorisedOptimisation::Start() {
-  const auto lines = OpenMemory(path_);
-  if (!lines) return Finish(Result::ReadFailed);
-  const size_t found = FindStudy(*lines, StudyKey(study_));
+  // A memory not there yet holds no study; one that cannot be read stops here.
+  const FileRead read = ReadWholeFile(path_, kBalancingMemoryMaxBytes);
+  if (read.failed()) {
+    message_ = read.message;
+    return Finish(Result::ReadFailed);
+  }
+  if (read.missing()) {
+    // Created empty, as the director expects to find it; under the lock, so
+    // as not to empty one that another copy has just written.
+    const FileResult created = UpdateFileLocked(
+        path_, kBalancingMemoryMaxBytes, [](const std::string& current) {
+          return current.empty() ? std::optional<std::string>("") : std::nullopt;
+        });
+    if (!created) {
+      message_ = created.message;
+      return Finish(Result::WriteFailed);
+    }
+  }
+  const auto lines = MemoryLines(read.bytes);
+  const size_t found = FindStudy(lines, StudyKey(study_));
   if (found == 0) return Step::Search;
-  memorisedLine_ = (*lines)[found - 1];
+  memorisedLine_ = lines[found - 1];
   return Step::Ask;
 }
 
@@ -37,11 +55,18 @@ MemorisedOptimisation::Step MemorisedOptimisation::SearchEnded(bool proven) {
 }
 
 MemorisedOptimisation::Step MemorisedOptimisation::Store(Result success) {
-  // Read again: another copy of the program may have stored studies since.
-  auto lines = OpenMemory(path_);
-  if (!lines) return Finish(Result::ReadFailed);
-  StoreStudy(*lines, FindStudy(*lines, StudyKey(study_)), study_);
-  if (!WriteMemory(path_, *lines)) return Finish(Result::WriteFailed);
+  // Under the lock, from the file as it is now: another copy of the program
+  // may have stored studies since this one read it, and they stay.
+  const FileResult written =
+      UpdateFileLocked(path_, kBalancingMemoryMaxBytes, [this](const std::string& current) {
+        std::vector<std::string> lines = MemoryLines(current);
+        StoreStudy(lines, FindStudy(lines, StudyKey(study_)), study_);
+        return std::optional<std::string>(MemoryBytes(lines));
+      });
+  if (!written) {
+    message_ = written.message;
+    return Finish(Result::WriteFailed);
+  }
   return Finish(success);
 }
 
@@ -51,15 +76,8 @@ MemorisedOptimisation::Step MemorisedOptimisation::Finish(Result result) {
 }
 
 std::string MemorisedOptimisation::Message() const {
-  switch (result_) {
-    case Result::ReadFailed:
-    case Result::WriteFailed:
-      return CannotOpenFileMessage(path_);
-    case Result::InvalidLine:
-      return kInvalidOrderMessage;
-    default:
-      return "";
-  }
+  if (result_ == Result::InvalidLine) return kInvalidOrderMessage;
+  return message_;
 }
 
 MemorisedOptimisation::Result RunMemorisedOptimisation(

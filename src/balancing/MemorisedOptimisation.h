@@ -7,8 +7,9 @@
 // - a memorised line whose seating is refused is never replaced by a seating
 //   that was not searched: nothing is stored;
 // - a stopped search stores nothing;
-// - the line is stored by re-reading the file and replacing the study's own
-//   line (or appending it), so that the studies stored meanwhile stay.
+// - the line is stored under an inter-process lock, from the file read again
+//   under it, replacing the study's own line (or appending it): two copies of
+//   the program never lose each other's studies.
 #include <functional>
 #include <string>
 
@@ -57,6 +58,7 @@ class MemorisedOptimisation {
   std::string path_;
   std::string memorisedLine_;
   std::string memorised_;
+  std::string message_;  // of a failed read or write
   Result result_ = Result::ReadFailed;
 };
 

@@ -4,6 +4,7 @@
 
 #include "balancing/BalancingSearch.h"
 #include "platform/FileIO.h"
+#include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 
 namespace ked {
@@ -102,6 +103,43 @@ TEST(MemorisedOptimisationTest, AMemoryThatCannotBeReadStopsEverything) {
   EXPECT_EQ(result, Result::ReadFailed);
   EXPECT_FALSE(searched);
   EXPECT_NE(message.find(dir.Folder()), std::string::npos) << message;
+}
+
+// A memory that cannot be written or read: the director is told so, naming
+// the file, and the file stays whole as it was.
+TEST(MemorisedOptimisationTest, FailedWritesAndReadsNameTheFile) {
+  for (const FileFault fault : test::kWriteFaults) {
+    test::TempDir dir;
+    const std::string memory = dir.File("Equilibre.txt");
+    ASSERT_TRUE(WriteFileBytes(memory, kOther));
+    BalancingStudy study = TwoSessions();
+    std::string message;
+    Result result;
+    {
+      test::FileFaultScope failing(fault, "Equilibre.txt");
+      result = RunMemorisedOptimisation(
+          study, memory, [] { return true; },
+          [](BalancingStudy& s) { return RunSeatingSearch(s, SearchOptions{}).proven; }, &message);
+    }
+    EXPECT_EQ(result, Result::WriteFailed) << test::FileFaultName(fault);
+    EXPECT_NE(message.find("Impossible d'enregistrer le fichier " + memory), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("Impossible d'ouvrir"), std::string::npos) << message;
+    EXPECT_EQ(*ReadFileBytes(memory), kOther) << test::FileFaultName(fault);
+  }
+  test::TempDir dir;
+  const std::string memory = dir.File("Equilibre.txt");
+  ASSERT_TRUE(WriteFileBytes(memory, kOther));
+  BalancingStudy study = TwoSessions();
+  std::string message;
+  bool searched = false;
+  test::FileFaultScope failing(FileFault::Read, "Equilibre.txt");
+  EXPECT_EQ(RunMemorisedOptimisation(
+                study, memory, [] { return true; },
+                [&](BalancingStudy&) { return searched = true; }, &message),
+            Result::ReadFailed);
+  EXPECT_FALSE(searched);
+  EXPECT_NE(message.find("Impossible de lire le fichier " + memory), std::string::npos) << message;
 }
 
 }  // namespace

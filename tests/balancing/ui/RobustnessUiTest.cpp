@@ -76,6 +76,16 @@ TEST_F(BalancingWindowRobustness, DamagedMemoryStillStoresTheStudy) {
     fake.boxAnswers = {BtnNo};
     Click("Optimisation");
     ExpectASeating();
+    // A memory too large to be a memory is not read: the director is told,
+    // naming the file, and it is left as it is.
+    bool unread = false;
+    for (const test::Call& box : fake.CallsOf("MessageBox"))
+      unread = unread || (box.kind == MessageKind::Error && box.text.find(Memory()) != std::string::npos);
+    if (unread) {
+      EXPECT_GT(c.bytes.size(), kBalancingMemoryMaxBytes);
+      EXPECT_EQ(*ReadFileBytes(Memory()), c.bytes);
+      continue;
+    }
     const auto lines = OpenMemory(Memory());
     ASSERT_TRUE(lines.has_value());
     const size_t found = FindStudy(*lines, key);

@@ -18,6 +18,7 @@
 #include "platform/FileIO.h"
 #include "report/ReportDocument.h"
 #include "support/FakePlatform.h"
+#include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 #include "support/ui/WindowActivationSupport.h"
 
@@ -329,6 +330,24 @@ TEST_F(EquilibreWindowTest, ClosingDuringASearchAsksThenStopsIt) {
   }
   EXPECT_EQ(fake.Count("RequestPowerOff"), 0u);
   EXPECT_EQ(*ReadFileBytes(MemoryPath()), "");
+}
+
+// The memory cannot be written: the director is told, naming the file, and
+// the computer stays on.
+TEST_F(EquilibreWindowTest, AFailedWriteOfTheMemoryIsToldNamingTheFile) {
+  ASSERT_TRUE(WriteFileBytes(MemoryPath(), "4 1 0100 1-3-4-2-\r\n"));
+  duringSearch = [&] {
+    QCheckBox* box = Find<QCheckBox>("ArretPC");
+    if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+  };
+  test::FileFaultScope fullDisk(FileFault::DiskFull, "Equilibre.txt");
+  Optimise();
+  ASSERT_EQ(fake.Count("MessageBox"), 1u);
+  const test::Call box = fake.CallsOf("MessageBox")[0];
+  EXPECT_EQ(box.kind, MessageKind::Error);
+  EXPECT_EQ(box.text.rfind("Impossible d'enregistrer le fichier " + MemoryPath(), 0), 0u) << box.text;
+  EXPECT_EQ(fake.Count("RequestPowerOff"), 0u);
+  EXPECT_EQ(*ReadFileBytes(MemoryPath()), "4 1 0100 1-3-4-2-\r\n");
 }
 
 TEST_F(EquilibreWindowTest, MemorisedStudyAnsweredYesRunsNoSearch) {
