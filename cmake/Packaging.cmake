@@ -7,8 +7,9 @@
 # own resolved path (/proc/self/exe), so started through a link they still find
 # their files. The menu entry and the icon go where the desktop looks for them.
 # The tests, the benchmarks and the screenshot tool are not installed.
-# This layout and the package are Debian's: other systems keep the built folder.
-if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+# This layout and the package are Debian's: other systems keep the built folder,
+# and so does a build without the windows (./ked sanitize).
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT KED_DESKTOP)
   return()
 endif()
 

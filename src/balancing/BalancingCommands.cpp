@@ -5,9 +5,9 @@
 #include <sstream>
 #include <variant>
 
-#include "balancing/BalancingMemory.h"
 #include "balancing/BalancingSearch.h"
 #include "balancing/BalancingSeeding.h"
+#include "balancing/MemorisedOptimisation.h"
 #include "platform/CommandArguments.h"
 #include "platform/LocaleFormat.h"
 #include "platform/RuntimeConvert.h"
@@ -94,46 +94,32 @@ int Balance(const cli::Arguments& args, std::ostream& out, std::ostream& err) {
   // With a memory file the command does what the window does when the answer
   // to "use the memorised data?" is yes.
   const std::string* memory = args.Value("--memory");
-  std::vector<std::string> lines;
-  size_t found = 0;
+  SearchOutcome outcome;
+  outcome.tests = 0;
+  const auto search = [&](BalancingStudy& searched) {
+    outcome = SearchUntilInterrupted(searched, args.Number("--threads", 0));
+    return outcome.proven;
+  };
   if (memory) {
-    auto read = OpenMemory(*memory);
-    if (!read) {
-      err << CannotOpenFileMessage(*memory) << '\n';
+    std::string message;
+    using Result = MemorisedOptimisation::Result;
+    const Result result =
+        RunMemorisedOptimisation(study, *memory, [] { return true; }, search, &message);
+    if (result == Result::ReadFailed || result == Result::WriteFailed ||
+        result == Result::InvalidLine) {
+      err << message << '\n';
       return 1;
-    }
-    lines = std::move(*read);
-    found = FindStudy(lines, StudyKey(study));
-  }
-  uint64_t tests = 0;
-  if (found) {
-    // A line edited by hand that holds no seating: the seating stays as it is.
-    const auto memorised = ParseInitialOrder(MemorisedOrder(lines[found - 1]), tables);
-    if (memorised) {
-      study.SetRanks(*memorised);
-      ScoreStudy(study);
-    } else {
-      err << kInvalidOrderMessage << '\n';
     }
   } else {
-    const SearchOutcome outcome = SearchUntilInterrupted(study, args.Number("--threads", 0));
-    tests = outcome.tests;
-    if (!outcome.proven) {
-      // Ctrl-C: the best seating so far, marked as such; nothing is memorised.
-      Print(study, out);
-      out << "tests " << tests << '\n' << kSearchInterruptedMessage << '\n';
-      return 130;
-    }
-  }
-  if (memory) {
-    StoreStudy(lines, found, study);
-    if (!WriteMemory(*memory, lines)) {
-      err << CannotOpenFileMessage(*memory) << '\n';
-      return 1;
-    }
+    search(study);
   }
   Print(study, out);
-  out << "tests " << tests << '\n';
+  out << "tests " << outcome.tests << '\n';
+  if (!outcome.proven) {
+    // Ctrl-C: the best seating so far, marked as such; nothing is memorised.
+    out << kSearchInterruptedMessage << '\n';
+    return 130;
+  }
   return 0;
 }
 

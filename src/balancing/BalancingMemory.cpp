@@ -50,12 +50,9 @@ std::string MemorisedOrder(const std::string& line) {
   return line.substr(at);
 }
 
-std::optional<std::vector<std::string>> OpenMemory(const std::string& path) {
-  if (!FileExists(path) && !WriteFileBytes(path, "")) return std::nullopt;
-  const std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
+std::vector<std::string> MemoryLines(const std::string& bytes) {
   std::vector<std::string> lines;
-  const std::string text = Cp1252ToUtf8(*bytes);
+  const std::string text = Cp1252ToUtf8(bytes);
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
@@ -68,10 +65,21 @@ std::optional<std::vector<std::string>> OpenMemory(const std::string& path) {
   return lines;
 }
 
-bool WriteMemory(const std::string& path, const std::vector<std::string>& lines) {
+std::string MemoryBytes(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  return WriteFileBytes(path, Utf8ToCp1252(text));
+  return Utf8ToCp1252(text);
+}
+
+std::optional<std::vector<std::string>> OpenMemory(const std::string& path) {
+  if (!FileExists(path) && !WriteFileBytes(path, "")) return std::nullopt;
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return MemoryLines(*bytes);
+}
+
+bool WriteMemory(const std::string& path, const std::vector<std::string>& lines) {
+  return WriteFileBytes(path, MemoryBytes(lines));
 }
 
 }  // namespace ked

@@ -22,6 +22,13 @@ void StoreStudy(std::vector<std::string>& lines, size_t number, const BalancingS
 // The seating of a memory line: its text after the third space.
 std::string MemorisedOrder(const std::string& line);
 
+// The lines of the file's bytes (Windows-1252 on disk, UTF-8 in memory), and
+// back, every line ended by CR LF.
+std::vector<std::string> MemoryLines(const std::string& bytes);
+std::string MemoryBytes(const std::vector<std::string>& lines);
+// Far more than the file ever holds (255 studies of some 60 bytes).
+inline constexpr size_t kBalancingMemoryMaxBytes = 1024 * 1024;
+
 // Whole-file access; the texts are UTF-8 in memory, Windows-1252 on disk.
 // Reading creates the file empty when it does not exist; nothing on failure.
 std::optional<std::vector<std::string>> OpenMemory(const std::string& path);

@@ -44,6 +44,16 @@ std::string SearchElapsedText(int64_t seconds) {
   return text + std::to_string(s) + " s";
 }
 
+std::string SearchCountText(uint64_t count, const LocaleFormat& locale) {
+  const std::string digits = std::to_string(count);
+  std::string text;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += locale.thousandsSeparator;
+    text += digits[i];
+  }
+  return text;
+}
+
 void PowerOffComputer(Platform& platform) { platform.RequestPowerOff(); }
 
 BalancingStudy SearchMonitor::Best() const {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "balancing/BalancingStudy.h"
+#include "platform/LocaleFormat.h"
 #include "platform/Platform.h"
 
 namespace ked {
@@ -97,6 +98,10 @@ int ProgressShift(uint64_t total);
 // The time a search has been running, as the window shows it:
 // "Temps écoulé : 42 s", "Temps écoulé : 3 min 05 s", "Temps écoulé : 1 h 02 min 05 s".
 std::string SearchElapsedText(int64_t seconds);
+
+// A count of tests as the window shows it, grouped by thousands in the user's
+// locale: "1 307 674 368 000".
+std::string SearchCountText(uint64_t count, const LocaleFormat& locale);
 
 // "Arrêt du PC à la fin de l'étude": switch the computer off; unchecked.
 void PowerOffComputer(Platform& platform);

@@ -1,7 +1,11 @@
 #include "balancing/BalancingSeeding.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
+#include "platform/FileIO.h"
+#include "platform/FileSystem.h"
 #include "platform/RuntimeConvert.h"
 
 namespace ked {
@@ -57,6 +61,19 @@ std::variant<std::vector<std::string>, std::string> BalancingSeedingLines(
   auto grid = BalancingSeedingGrid(tableOrderText, sections);
   if (auto* message = std::get_if<std::string>(&grid)) return *message;
   return SeedingGridToLines(std::get<SeedingGrid>(grid));
+}
+
+std::string BalancingSeedingProposal(const std::string& documentsFolder,
+                                     const std::string& programFolder) {
+  const auto isFolder = [](const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(PathFromUtf8(path), error);
+  };
+  const std::string magic = DefaultSeedingFilePath(documentsFolder);
+  const std::string magicFolder = magic.substr(0, magic.find_last_of("/\\"));
+  if (isFolder(documentsFolder) && isFolder(magicFolder)) return magic;
+  const std::string name = magic.substr(magic.find_last_of("/\\") + 1);
+  return JoinPath(isFolder(documentsFolder) ? documentsFolder : programFolder, name);
 }
 
 }  // namespace ked

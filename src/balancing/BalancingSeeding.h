@@ -28,6 +28,13 @@ inline constexpr const char* kBadTableOrderMessage = "L'ordre des tables n'est p
 std::variant<SeedingGrid, std::string> BalancingSeedingGrid(const std::string& tableOrderText,
                                                             const BalancingSections& sections);
 
+// Where the save dialog of the seeding file starts: Magic Contest's own folder
+// "<documents>/Magic Files/Mouvement" when it exists, else the documents
+// folder, else the program's folder; the file is "Equilibrage_MCF.txt". A
+// proposal in a missing folder would leave the dialog wherever it was last.
+std::string BalancingSeedingProposal(const std::string& documentsFolder,
+                                     const std::string& programFolder);
+
 // The file's lines ("1\t1\t1\t2", ...), or the message.
 std::variant<std::vector<std::string>, std::string> BalancingSeedingLines(
     const std::string& tableOrderText, const BalancingSections& sections);

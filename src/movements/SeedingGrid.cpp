@@ -72,10 +72,12 @@ std::string CannotCreateFileMessage(const std::string& path) {
 
 std::optional<std::string> SaveSeedingFile(Platform& platform,
                                            const std::vector<std::string>& lines,
-                                           const std::string& initialDirectory) {
+                                           const std::string& initialDirectory,
+                                           const std::string& proposedPath) {
   FileDialogRequest request;
   request.initialDirectory = initialDirectory;
-  request.fileName = DefaultSeedingFilePath(platform.DocumentsFolder());
+  request.fileName =
+      proposedPath.empty() ? DefaultSeedingFilePath(platform.DocumentsFolder()) : proposedPath;
   request.filter = kSeedingFileFilter;
   const auto path = platform.SaveFileDialog(request);
   if (!path || path->empty()) return std::nullopt;

@@ -57,11 +57,13 @@ inline constexpr const char* kSeedingFileFilter = "Fichier équilibrage (*.txt)"
 
 std::string CannotCreateFileMessage(const std::string& path);
 
-// Offers the save dialog (starting in `initialDirectory`, empty for none) and writes
-// the lines to the confirmed file; an error box when it cannot be written.
+// Offers the save dialog (starting in `initialDirectory`, empty for none; proposing
+// `proposedPath`, DefaultSeedingFilePath when empty) and writes the lines to the
+// confirmed file; an error box when it cannot be written.
 // Returns the written path, nothing when cancelled or failed.
 std::optional<std::string> SaveSeedingFile(Platform& platform,
                                            const std::vector<std::string>& lines,
-                                           const std::string& initialDirectory = "");
+                                           const std::string& initialDirectory = "",
+                                           const std::string& proposedPath = "");
 
 }  // namespace ked

@@ -66,6 +66,21 @@ TEST(BalanceCommandTest, OptimisesAndRemembers) {
   EXPECT_NE(again.out.find("tests 0\n"), std::string::npos);
 }
 
+// A memorised line edited by hand: refused, never replaced by the seating
+// that was not searched, and the command fails.
+TEST(BalanceCommandTest, ARefusedMemorisedLineIsKeptAndTheCommandFails) {
+  test::TempDir dir;
+  const std::string memory = dir.File("Equilibre.txt");
+  const std::string stored = "4 1 0100 1-3-4-2-\r\n10 1 0000010000 1-2-2-\r\n";
+  ASSERT_TRUE(WriteFileBytes(memory, stored));
+  const Output r = Balance({"--tables", "10", "--sessions", "1", "--s", "6", "--optimise",
+                            "--memory", memory});
+  EXPECT_NE(r.code, 0);
+  EXPECT_EQ(r.err, "La ligne n'est pas valide\n");
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_EQ(*ReadFileBytes(memory), stored);
+}
+
 TEST(BalanceCommandTest, RefusesBadInput) {
   struct Case {
     std::vector<std::string> args;

@@ -88,6 +88,31 @@ TEST(ProgressShiftTest, BringsTheTotalIntoThirtyTwoBits) {
   EXPECT_EQ(ProgressShift(SeatingCount(17)), 14);
 }
 
+// The counters of the window: grouped by thousands with the locale's own
+// separator, and read back by that locale.
+TEST(SearchCountTextTest, GroupsThousandsAsTheLocaleDoes) {
+  LocaleFormat french = LocaleFormat::French();
+  EXPECT_EQ(SearchCountText(0, french), "0");
+  EXPECT_EQ(SearchCountText(999, french), "999");
+  EXPECT_EQ(SearchCountText(362880, french), "362\u00A0880");
+  EXPECT_EQ(SearchCountText(1307674368000ull, french), "1\u00A0307\u00A0674\u00A0368\u00A0000");
+  EXPECT_EQ(SearchCountText(UINT64_MAX, french).size(), 20u + 6 * 2);
+  LocaleFormat english;
+  english.thousandsSeparator = ",";
+  english.decimalSeparator = ".";
+  EXPECT_EQ(SearchCountText(1000, english), "1,000");
+  LocaleFormat narrow = french;
+  narrow.thousandsSeparator = "\u202F";  // Qt's French
+  std::mt19937_64 draw(22);
+  for (const LocaleFormat& locale : {french, english, narrow})
+    for (int i = 0; i < 200; ++i) {
+      const uint64_t count = draw() >> (11 + i % 50);  // exact in a double
+      const auto back = ParseGroupedFloat(SearchCountText(count, locale), locale);
+      ASSERT_TRUE(back.has_value()) << SearchCountText(count, locale);
+      EXPECT_EQ(static_cast<uint64_t>(*back), count);
+    }
+}
+
 TEST(DeviationOfSumsTest, AgreesWithScoreStudy) {
   std::mt19937 random(17);
   for (int i = 0; i < 5000; ++i) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "movements/SeedingGrid.h"
+#include "platform/FileIO.h"
+#include "support/TempDir.h"
+
 namespace ked {
 namespace {
 
@@ -76,6 +82,22 @@ TEST(BalancingSeedingTest, RefusesABadOrderAndAnIncompleteEmptySection) {
     EXPECT_EQ(std::get<std::string>(result), c.message);
   }
   EXPECT_TRUE(Lines("", {0, 0, 0, false}).empty());
+}
+
+// The save dialog starts in a folder that exists: Magic Contest's, else the
+// documents, else the program's.
+TEST(BalancingSeedingTest, TheSaveDialogStartsInAFolderThatExists) {
+  test::TempDir dir;
+  const std::string documents = dir.File("Documents"), program = dir.File("Util_Ked");
+  std::filesystem::create_directories(program);
+  const std::string magic = DefaultSeedingFilePath(documents);
+  EXPECT_EQ(BalancingSeedingProposal(documents, program), JoinPath(program, "Equilibrage_MCF.txt"));
+  EXPECT_EQ(BalancingSeedingProposal("", program), JoinPath(program, "Equilibrage_MCF.txt"));
+  std::filesystem::create_directories(documents);
+  EXPECT_EQ(BalancingSeedingProposal(documents, program),
+            JoinPath(documents, "Equilibrage_MCF.txt"));
+  std::filesystem::create_directories(std::filesystem::path(magic).parent_path());
+  EXPECT_EQ(BalancingSeedingProposal(documents, program), magic);
 }
 
 }  // namespace

@@ -40,13 +40,14 @@ TEST_F(BalancingDesktopTest, TheStudySurvivesAVisitToAnotherApplication) {
   EXPECT_TRUE(Window().findChild<QLineEdit*>("Edit2")->isVisible());
 
   Click(Window(), "Optimisation");
+  ASSERT_TRUE(WaitFor([this] { return !Window().Searching(); }));
   EXPECT_EQ(Memory().substr(0, 17), "11 1 00000100000 ");
   EXPECT_EQ(Window().Study().tableCount, 11);
 }
 
 TEST_F(BalancingDesktopTest, TwoOfItsOwnBoxesInARowKeepTheStudy) {
   // A memorised line spoilt by hand: "Oui" to the memory, then "La ligne n'est
-  // pas valide", then the study is stored again from the seating on screen.
+  // pas valide"; the line stays as it was for the director to mend.
   ASSERT_TRUE(WriteFileBytes(folder.File("Equilibre.txt"), "11 1 00000100000 1-2-\r\n"));
   OpenElevenTableStudy();
   std::vector<std::string> boxes;
@@ -66,7 +67,7 @@ TEST_F(BalancingDesktopTest, TwoOfItsOwnBoxesInARowKeepTheStudy) {
   QTest::qWait(200);  // any late activation has arrived
   EXPECT_EQ(Window().Study().tableCount, 11);
   EXPECT_EQ(Window().findChild<QLineEdit*>("EditNbre")->text(), "11");
-  EXPECT_EQ(Memory(), "11 1 00000100000 1-8-9-2-7-10-3-6-11-4-5-\r\n");
+  EXPECT_EQ(Memory(), "11 1 00000100000 1-2-\r\n");
 }
 
 }  // namespace

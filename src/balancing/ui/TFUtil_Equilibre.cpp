@@ -1,8 +1,8 @@
 #include "balancing/ui/TFUtil_Equilibre.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,13 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <thread>
 
 #include "balancing/BalancingMemory.h"
 #include "balancing/BalancingSearch.h"
 #include "balancing/BalancingSeeding.h"
+#include "balancing/MemorisedOptimisation.h"
 #include "movements/SeedingGrid.h"
 #include "platform/RuntimeConvert.h"
 #include "platform/ui/QtText.h"
@@ -29,6 +28,8 @@ namespace ked {
 namespace {
 constexpr const char* kKnownStudyQuestion =
     "L'étude ayant déjà été faite \rDésirez vous utiliser les \rdonnées mémorisées ?";
+constexpr const char* kStopSearchToCloseQuestion =
+    "Une étude est en cours.\rL'arrêter et fermer la fenêtre ?";
 
 template <typename W>
 W* Named(W* widget, const QString& name) {
@@ -74,9 +75,12 @@ TFUtil_Equilibre::TFUtil_Equilibre(AppContext& context, QWidget* parent)
   frReport1.OnGetValue = [this](const std::string& name, ReportValue& value) {
     frReport1GetValue(name, value);
   };
-  // The design state: the default study, nothing scored yet.
-  study_.at(6).S = 1;
-  study_.at(5).SS = 1;
+  connect(&search_, &LongWork::ticked, this, [this] {
+    if (!searching_) return;
+    ShowSearchProgress();
+    emit searchRunning();
+  });
+  connect(&search_, &LongWork::finished, this, &TFUtil_Equilibre::SearchEnded);
   FormActivate();
   // Back from its own boxes and dialogs, or during a search, the study stays.
   WatchActivation(this, [this] {
@@ -244,115 +248,136 @@ void TFUtil_Equilibre::FormActivate() {
   updating_ = false;
   EditNbre->setText("10");
   EditSeances->setText("1");
-  for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, Label5, Edit2, Edition,
-                                                    Modification, ArretPC, BtArreter, LbTemps})
+  for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, ArretPC, BtArreter, LbTemps})
     w->hide();
-  ResetStudy(study_);
+  session_.Reset();
+  const BalancingStudy& study = session_.Study();
   for (int t = 1; t <= kMaxBalancingTables; ++t) {
-    S[t]->setChecked(study_.at(t).S == 1);
-    SS[t]->setChecked(study_.at(t).SS == 1);
-    SSS[t]->setChecked(study_.at(t).SSS == 1);
+    S[t]->setChecked(study.at(t).S == 1);
+    SS[t]->setChecked(study.at(t).SS == 1);
+    SSS[t]->setChecked(study.at(t).SSS == 1);
   }
-  Display();
-  Moyen->clear();
-  Ecart->clear();
+  ShowStudy();
+  ShowOutputs();
 }
 
 void TFUtil_Equilibre::UpDownNbreClick() {
   const int n = UpDownNbre->value();
-  study_.tableCount = n;
+  session_.SetTableCount(n);
   EditNbre->setText(QString::number(n));
   SpEd_A->setValue(n);
-  study_.SetRanks(SerpentineOrder(n));
-  Edit1->setText(Q(InitialOrderText(study_.Ranks(), n)));
-  Display();
+  Edit1->setText(Q(session_.InitialOrder()));
+  ShowStudy();
 }
 
 void TFUtil_Equilibre::UpDownSeancesClick() {
-  study_.sessionCount = UpDownSeances->value();
-  EditSeances->setText(QString::number(study_.sessionCount));
-  Display();
+  session_.SetSessionCount(UpDownSeances->value());
+  EditSeances->setText(QString::number(session_.Study().sessionCount));
+  ShowStudy();
 }
 
 void TFUtil_Equilibre::PositionClick(int session, int table) {
   const QCheckBox* box = session == 1 ? S[table] : session == 2 ? SS[table] : SSS[table];
-  study_.SetFlag(session, table, box->isChecked());
+  session_.SetFlag(session, table, box->isChecked());
+  ShowStudy();
 }
 
-void TFUtil_Equilibre::Display() {
-  const int n = study_.tableCount;
+void TFUtil_Equilibre::ShowStudy() {
+  const BalancingStudy& study = session_.Study();
+  const int n = study.tableCount;
   for (int t = 1; t <= kMaxBalancingTables; ++t) {
     const bool inUse = t <= n;
     T[t]->setVisible(inUse);
     E[t]->setVisible(inUse);
     S[t]->setVisible(inUse);
     M[t]->setVisible(inUse);
-    SS[t]->setVisible(inUse && study_.sessionCount >= 2);
-    SSS[t]->setVisible(inUse && study_.sessionCount >= 3);
-    if (inUse) E[t]->setText(QString::number(study_.at(t).E));
+    SS[t]->setVisible(inUse && study.sessionCount >= 2);
+    SSS[t]->setVisible(inUse && study.sessionCount >= 3);
+    if (inUse) E[t]->setText(QString::number(study.at(t).E));
+    M[t]->setText(Q(session_.SumText(t)));
   }
+  Moyen->setText(Q(session_.MeanCaption(ctx_.locale)));
+  Ecart->setText(Q(session_.DeviationCaption(ctx_.locale)));
 }
 
-void TFUtil_Equilibre::AffichageClick() { Display(); }
+void TFUtil_Equilibre::ShowOutputs() {
+  Edit2->setText(Q(session_.TableOrder()));
+  for (QWidget* w : std::initializer_list<QWidget*>{Label5, Edit2, Modification, Edition})
+    w->setVisible(session_.OutputsShown());
+}
+
+void TFUtil_Equilibre::AffichageClick() { ShowStudy(); }
 
 void TFUtil_Equilibre::ManuelClick() {
-  const auto ranks = ParseInitialOrder(ked::S(Edit1->text()), study_.tableCount);
-  if (!ranks) {
+  if (!session_.ApplyOrder(ked::S(Edit1->text()))) {
     ctx_.platform.MessageBox(MessageKind::Error, kInvalidOrderMessage, BtnYes);
     return;
   }
-  study_.SetRanks(*ranks);
-  Display();
-}
-
-void TFUtil_Equilibre::ShowScore() {
-  for (int t = 1; t <= study_.tableCount; ++t) {
-    E[t]->setText(QString::number(study_.at(t).E));
-    M[t]->setText(QString::number(study_.at(t).M));
-  }
-  ShowBest();
-}
-
-void TFUtil_Equilibre::ShowBest() {
-  Moyen->setText(Q("Moyenne = " + Decimal4Text(study_.mean, ctx_.locale)));
-  Ecart->setText(Q("EcartType = " + Decimal4Text(study_.standardDeviation, ctx_.locale)));
+  ShowStudy();
 }
 
 void TFUtil_Equilibre::CalculClick() {
-  ScoreStudy(study_);
-  ShowScore();
-  Edit2->setText(Q(TableOrderText(study_.Ranks(), study_.tableCount)));
-  for (QWidget* w : std::initializer_list<QWidget*>{Label5, Edit2, Modification, Edition}) w->show();
+  session_.Score();
+  ShowStudy();
+  ShowOutputs();
 }
 
+// One click on "Optimisation": the study searched (or taken from the memory)
+// and the memory's steps for it.
+struct TFUtil_Equilibre::Optimising {
+  BalancingStudy study;
+  MemorisedOptimisation command;
+  Optimising(const BalancingStudy& s, const std::string& memory) : study(s), command(study, memory) {}
+};
+
+TFUtil_Equilibre::~TFUtil_Equilibre() = default;
+
 void TFUtil_Equilibre::OptimisationClick() {
+  if (searching_) return;
   CalculClick();
-  const std::string memoryPath = ctx_.WrittenFile(kBalancingMemoryFileName);
-  auto lines = OpenMemory(memoryPath);
-  if (!lines) {
-    ctx_.platform.MessageBox(MessageKind::Error, CannotOpenFileMessage(memoryPath), BtnOk);
-    return;
-  }
-  const size_t found = FindStudy(*lines, StudyKey(study_));
-  const bool useMemory =
-      found != 0 && ctx_.platform.MessageBox(MessageKind::Confirmation, kKnownStudyQuestion,
-                                             BtnYes | BtnNo) == BtnYes;
-  if (useMemory) {
-    Edit1->setText(Q(MemorisedOrder((*lines)[found - 1])));
-    ManuelClick();
-    CalculClick();
-  } else if (!RunSearch()) {
-    // Stopped: the best seating so far is shown, nothing is stored and the
-    // computer stays on to show why.
-    ctx_.platform.MessageBox(MessageKind::Warning, kSearchInterruptedMessage, BtnOk);
-    ArretPC->hide();
-    return;
-  }
-  StoreStudy(*lines, found, study_);
-  if (!WriteMemory(memoryPath, *lines))
-    ctx_.platform.MessageBox(MessageKind::Error, CannotOpenFileMessage(memoryPath), BtnOk);
-  if (ArretPC->isChecked()) PowerOffComputer(ctx_.platform);
+  using Step = MemorisedOptimisation::Step;
+  optimising_ =
+      std::make_unique<Optimising>(session_.Study(), ctx_.WrittenFile(kBalancingMemoryFileName));
+  Step step = optimising_->command.Start();
+  if (step == Step::Ask)
+    step = optimising_->command.Answer(ctx_.platform.MessageBox(
+                                           MessageKind::Confirmation, kKnownStudyQuestion,
+                                           BtnYes | BtnNo) == BtnYes);
+  if (step == Step::Search) return StartSearch();
+  EndOptimisation(false);
+}
+
+void TFUtil_Equilibre::EndOptimisation(bool powerOff) {
+  using Result = MemorisedOptimisation::Result;
+  const MemorisedOptimisation& command = optimising_->command;
   ArretPC->hide();
+  ArretPC->setChecked(false);
+  switch (command.result()) {
+    case Result::Memorised:
+      Edit1->setText(Q(command.MemorisedOrderText()));
+      session_.TakeSearched(optimising_->study);
+      CalculClick();
+      break;
+    case Result::Stopped:
+      // The best seating so far is shown, nothing is stored and the computer
+      // stays on to show why; a window closed meanwhile has nothing to say.
+      if (!closedDuringSearch_)
+        ctx_.platform.MessageBox(MessageKind::Warning, kSearchInterruptedMessage, BtnOk);
+      break;
+    case Result::Searched:
+      break;
+    case Result::InvalidLine:
+    case Result::ReadFailed:
+    case Result::WriteFailed:
+      ctx_.platform.MessageBox(MessageKind::Error, command.Message(),
+                               command.result() == Result::InvalidLine ? BtnYes : BtnOk);
+      break;
+  }
+  closedDuringSearch_ = false;
+  const bool searched = command.result() == Result::Searched;
+  optimising_.reset();
+  if (powerOff && searched) PowerOffComputer(ctx_.platform);
+  emit optimisationEnded();
 }
 
 void TFUtil_Equilibre::SetStudyControlsEnabled(bool enabled) {
@@ -366,86 +391,84 @@ void TFUtil_Equilibre::SetStudyControlsEnabled(bool enabled) {
   }
 }
 
-bool TFUtil_Equilibre::RunSearch() {
+void TFUtil_Equilibre::StartSearch() {
   Label5->hide();
   Edit2->hide();
   ArretPC->setChecked(false);
   ArretPC->show();
-  const uint64_t total = SeatingCount(study_.tableCount);
+  const uint64_t total = SeatingCount(optimising_->study.tableCount);
   progressShift_ = ProgressShift(total);
   ProgressBar1->setRange(0, static_cast<int>(total >> progressShift_));
   ProgressBar1->setValue(0);
   ProgressBar1->show();
-  NbVerif->setText(QString::number(total));
+  NbVerif->setText(Q(SearchCountText(total, ctx_.locale)));
+  // Both counters as wide as the total, figures to the right: the bar beside
+  // them keeps its width while the count grows.
+  const int counterWidth = NbVerif->fontMetrics().horizontalAdvance(NbVerif->text()) + 4;
+  for (QLabel* counter : {Verif, NbVerif}) {
+    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    counter->setFixedWidth(counterWidth);
+  }
   LbTemps->setText(Q(SearchElapsedText(0)));
   LbTemps->show();
   BtArreter->setEnabled(true);
   BtArreter->show();
   SetStudyControlsEnabled(false);
   searching_ = true;
-
-  // The search runs on its own threads; this window's events go on meanwhile
-  // in a loop of its own, which shows the progress from the monitor a few
-  // times a second and ends when the search does.
-  SearchMonitor monitor;
-  stopSearch_ = std::stop_source();
-  BalancingStudy searched = study_;
-  SearchOutcome outcome;
-  QEventLoop untilFound;
-  std::jthread search([&, stop = stopSearch_.get_token()] {
+  shownBest_ = 0;
+  clock_.start();
+  // The search runs on other threads; the window goes on answering, shows the
+  // progress at each tick and ends the command when the search ends.
+  BalancingStudy* searched = &optimising_->study;
+  search_.Start([this, searched](std::stop_token stop, const auto& progress) {
     SearchOptions options;
     options.stop = stop;
-    options.monitor = &monitor;
-    outcome = RunSeatingSearch(searched, options);
-    QMetaObject::invokeMethod(&untilFound, [&untilFound] { untilFound.quit(); },
-                              Qt::QueuedConnection);
+    options.monitor = &monitor_;
+    options.callbacks.progress = progress;
+    searchOutcome_ = RunSeatingSearch(*searched, options);
   });
-  QElapsedTimer clock;
-  clock.start();
-  uint64_t shownBest = 0;
-  QTimer tick;
-  connect(&tick, &QTimer::timeout, this, [&] {
-    ShowSearchProgress(monitor, shownBest, clock.elapsed());
-    emit searchRunning();
-  });
-  tick.start(100);
-  QTimer::singleShot(0, this, [this] { emit searchRunning(); });
-  untilFound.exec();
-  // The loop also ends when the program does: the search is then stopped.
-  stopSearch_.request_stop();
-  search.join();
-  tick.stop();
-
-  searching_ = false;
-  study_ = searched;
-  ShowSearchProgress(monitor, shownBest, clock.elapsed());
-  ProgressBar1->hide();
-  BtArreter->hide();
-  ShowScore();
-  Edit2->setText(Q(TableOrderText(study_.Ranks(), study_.tableCount)));
-  Label5->show();
-  Edit2->show();
-  SetStudyControlsEnabled(true);
-  return outcome.proven;
 }
 
-void TFUtil_Equilibre::ShowSearchProgress(const SearchMonitor& monitor, uint64_t& shownBest,
-                                          qint64 elapsedMs) {
+void TFUtil_Equilibre::SearchEnded(bool stopped, const QString& failure) {
+  searching_ = false;
+  ShowSearchProgress();
+  session_.TakeSearched(optimising_->study);
+  session_.ShowTableOrder();
+  ProgressBar1->hide();
+  BtArreter->hide();
+  ShowStudy();
+  ShowOutputs();
+  SetStudyControlsEnabled(true);
+  if (!failure.isEmpty()) {
+    closedDuringSearch_ = true;  // this box says enough
+    ctx_.platform.MessageBox(MessageKind::Error, ked::S(failure), BtnOk);
+  }
+  const bool proven = !stopped && failure.isEmpty() && searchOutcome_.proven;
+  // The power-off follows only a search that ran to its end in this click,
+  // with its box shown and ticked all along.
+  const bool powerOff = proven && !ArretPC->isHidden() && ArretPC->isChecked();
+  optimising_->command.SearchEnded(proven);
+  EndOptimisation(powerOff);
+}
+
+void TFUtil_Equilibre::ShowSearchProgress() {
+  const SearchMonitor& monitor = monitor_;
+  const qint64 elapsedMs = clock_.elapsed();
   // Verif shows the last multiple of 128 reached.
   const uint64_t tests = monitor.Tests() / 128 * 128;
   ProgressBar1->setValue(static_cast<int>(tests >> progressShift_));
-  if (tests != 0) Verif->setText(QString::number(tests));
+  if (tests != 0) Verif->setText(Q(SearchCountText(tests, ctx_.locale)));
   LbTemps->setText(Q(SearchElapsedText(elapsedMs / 1000)));
   const uint64_t version = monitor.BestVersion();
-  if (version != shownBest && searching_) {
-    shownBest = version;
-    study_ = monitor.Best();
-    ShowScore();
+  if (version != shownBest_ && searching_) {
+    shownBest_ = version;
+    session_.TakeSearched(monitor.Best());
+    ShowStudy();
   }
 }
 
 void TFUtil_Equilibre::BtArreterClick() {
-  stopSearch_.request_stop();
+  search_.Stop();
   BtArreter->setEnabled(false);
 }
 
@@ -455,32 +478,9 @@ void TFUtil_Equilibre::EditionClick() {
 }
 
 void TFUtil_Equilibre::frReport1GetValue(const std::string& name, ReportValue& value) {
-  const int n = study_.tableCount;
-  if (name == "NbTables") {
-    value = static_cast<long long>(n);
-  } else if (name == "NbTours") {
-    long long played = 0;
-    for (int t = 1; t <= n; ++t) played += study_.at(t).S == 0 ? 1 : 0;
-    value = played;
-  } else if (name == "NbSeances") {
-    value = static_cast<long long>(study_.sessionCount);
-  } else if (name == "Serpent") {
-    value = ked::S(Edit1->text());
-  } else if (name == "Moyen") {
-    value = ked::S(Moyen->text());
-  } else if (name == "Ecart") {
-    value = ked::S(Ecart->text());
-  } else {
-    for (int t = 1; t <= kMaxBalancingTables; ++t) {
-      const std::string number = std::to_string(t);
-      const t_position& p = study_.at(t);
-      if (name == "E" + number) value = static_cast<long long>(p.E);
-      else if (name == "S" + number) value = static_cast<long long>(p.S);
-      else if (name == "SS" + number) value = static_cast<long long>(p.SS);
-      else if (name == "SSS" + number) value = static_cast<long long>(p.SSS);
-      else if (name == "M" + number) value = static_cast<long long>(p.M);
-    }
-  }
+  const BalancingReportValue answer = session_.ReportValue(name, ctx_.locale);
+  if (const auto* number = std::get_if<long long>(&answer)) value = *number;
+  else if (const auto* text = std::get_if<std::string>(&answer)) value = *text;
 }
 
 void TFUtil_Equilibre::ModificationClick() {
@@ -489,16 +489,32 @@ void TFUtil_Equilibre::ModificationClick() {
   sections.tablesB = SpEd_B->value();
   sections.tablesC = SpEd_C->value();
   sections.incomplete = RadGp_F_Incompletes->isChecked();
-  const auto lines = BalancingSeedingLines(ked::S(Edit2->text()), sections);
+  const auto lines = session_.SeedingLines(sections);
   if (const auto* message = std::get_if<std::string>(&lines)) {
     ctx_.platform.MessageBox(MessageKind::Warning, *message, BtnOk);
     return;
   }
-  SaveSeedingFile(ctx_.platform, std::get<std::vector<std::string>>(lines), ctx_.files.ProgramFolder());
+  SaveSeedingFile(ctx_.platform, std::get<std::vector<std::string>>(lines), ctx_.files.ProgramFolder(),
+                  BalancingSeedingProposal(ctx_.platform.DocumentsFolder(), ctx_.files.ProgramFolder()));
 }
 
 void TFUtil_Equilibre::AideClick() { ctx_.platform.ShellOpen(ctx_.ProgramFile("Equilibrage.pdf")); }
 
 void TFUtil_Equilibre::BitBtn1Click() { close(); }
+
+void TFUtil_Equilibre::closeEvent(QCloseEvent* event) {
+  // A search left running in a hidden window would go on unseen, and might
+  // switch the computer off with no window showing: ask, then stop it.
+  if (searching_) {
+    if (ctx_.platform.MessageBox(MessageKind::Confirmation, kStopSearchToCloseQuestion,
+                                 BtnYes | BtnNo) != BtnYes) {
+      event->ignore();
+      return;
+    }
+    closedDuringSearch_ = true;
+    BtArreterClick();
+  }
+  KedWindow::closeEvent(event);
+}
 
 }  // namespace ked

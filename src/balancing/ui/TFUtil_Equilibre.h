@@ -2,13 +2,15 @@
 // The section balancing window: one study shown column by column, its score,
 // the search of the best seating with its memory, the report and the seeding
 // file for Magic Contest France.
+#include <QElapsedTimer>
 #include <array>
-#include <stop_token>
+#include <memory>
 #include <string>
 
 #include "balancing/BalancingSearch.h"
-#include "balancing/BalancingStudy.h"
+#include "balancing/BalancingSession.h"
 #include "platform/ui/KedWindow.h"
+#include "platform/ui/LongWork.h"
 #include "report/ReportEngine.h"
 
 class QCheckBox;
@@ -26,6 +28,7 @@ class TFUtil_Equilibre : public KedWindow {
   Q_OBJECT
  public:
   explicit TFUtil_Equilibre(AppContext& context, QWidget* parent = nullptr);
+  ~TFUtil_Equilibre() override;
 
   // Handlers, public so that the program and the tests can drive them.
   void FormActivate();
@@ -45,23 +48,32 @@ class TFUtil_Equilibre : public KedWindow {
   // not proven.
   void BtArreterClick();
 
-  const BalancingStudy& Study() const { return study_; }
+  const BalancingStudy& Study() const { return session_.Study(); }
   bool Searching() const { return searching_; }
 
  signals:
   // While a search runs, at its start and then a few times a second, from the
   // window's event loop (the search itself runs on other threads).
   void searchRunning();
+  // "Optimisation" has done all it does (at once, or when its search ends).
+  void optimisationEnded();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
-  void Display();
-  void ShowScore();
-  void ShowBest();
+  // The study's columns, its ranks and its score as the session holds them.
+  void ShowStudy();
+  // The outputs of the last score: "Ordre des tables :", "Edition", the seeding file.
+  void ShowOutputs();
   void SetStudyControlsEnabled(bool enabled);
   void ShowSessionRows();
-  bool RunSearch();  // false when stopped
-  void ShowSearchProgress(const SearchMonitor& monitor, uint64_t& shownBest, qint64 elapsedMs);
+  struct Optimising;
+  void StartSearch();
+  void SearchEnded(bool stopped, const QString& failure);
+  void EndOptimisation(bool powerOff);
+  void ShowSearchProgress();
   void frReport1GetValue(const std::string& name, ReportValue& value);
 
   QSpinBox* UpDownNbre;
@@ -101,11 +113,17 @@ class TFUtil_Equilibre : public KedWindow {
   QPushButton* BitBtn1;
 
   TfrReport frReport1;
-  BalancingStudy study_;
+  BalancingSession session_;
   bool searching_ = false;
-  bool updating_ = false;  // controls set from code call no handler
+  bool updating_ = false;
+  bool closedDuringSearch_ = false;  // controls set from code call no handler
   int progressShift_ = 0;
-  std::stop_source stopSearch_;
+  std::unique_ptr<Optimising> optimising_;  // during one "Optimisation"
+  SearchMonitor monitor_;
+  SearchOutcome searchOutcome_;
+  QElapsedTimer clock_;
+  uint64_t shownBest_ = 0;
+  LongWork search_;  // last: stopped and waited for before the rest goes
 };
 
 }  // namespace ked

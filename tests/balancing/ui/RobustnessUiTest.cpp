@@ -1,5 +1,6 @@
 // The balancing window given a damaged "Equilibre.txt" and bad typed lines: the
-// program's message, the study stored, the seating on screen always a seating.
+// program's message, a damaged line never overwritten by a seating that was not
+// searched, the seating on screen always a seating.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "support/BadBytes.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "support/ui/WindowActivationSupport.h"
 
 namespace ked {
 namespace {
@@ -22,14 +24,17 @@ namespace {
 class BalancingWindowRobustness : public ::testing::Test {
  protected:
   void SetUp() override {
-    window.show();
+    // Active before the study is set: a late activation would reset it.
+    test::Activate(window);
     window.FormActivate();
     // A small section, so that each search is short.
     QSpinBox* tables = window.findChild<QSpinBox*>("UpDownNbre");
     while (tables->value() > tables->minimum()) tables->stepDown();
   }
+  // A click, and the window's events until a search it started has ended.
   void Click(const char* name) {
     QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+    for (int waited = 0; window.Searching() && waited < 60000; waited += 5) QTest::qWait(5);
   }
   QLineEdit* Order() { return window.findChild<QLineEdit*>("Edit1"); }
   std::string Memory() { return dir.File(kBalancingMemoryFileName); }
@@ -45,12 +50,15 @@ class BalancingWindowRobustness : public ::testing::Test {
   TFUtil_Equilibre window{context};
 };
 
+// A damaged line is refused and kept as it is, never replaced by a seating
+// that was not searched; answering "Non" searches and stores a sound line.
 TEST_F(BalancingWindowRobustness, DamagedMemoryStillStoresTheStudy) {
   const std::string key = StudyKey(window.Study());
   auto cases = test::BadContents(key + " 1-2-3-\r\n");
   cases.push_back({"memorised line of garbage", key + " \xFF\x01zz\r\n"});
   cases.push_back({"memorised line of huge ranks", key + " 99999999999-2-3-\r\n"});
   cases.push_back({"memorised line without order", key + "\r\n"});
+  int refusals = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(WriteFileBytes(Memory(), c.bytes));
@@ -58,6 +66,26 @@ TEST_F(BalancingWindowRobustness, DamagedMemoryStillStoresTheStudy) {
     fake.boxAnswers = {BtnYes, BtnYes};
     Click("Optimisation");
     ExpectASeating();
+    bool refused = false;
+    for (const test::Call& box : fake.CallsOf("MessageBox"))
+      refused = refused || box.text == kInvalidOrderMessage;
+    if (refused) {
+      ++refusals;
+      EXPECT_EQ(*ReadFileBytes(Memory()), c.bytes);
+    }
+    fake.boxAnswers = {BtnNo};
+    Click("Optimisation");
+    ExpectASeating();
+    // A memory too large to be a memory is not read: the director is told,
+    // naming the file, and it is left as it is.
+    bool unread = false;
+    for (const test::Call& box : fake.CallsOf("MessageBox"))
+      unread = unread || (box.kind == MessageKind::Error && box.text.find(Memory()) != std::string::npos);
+    if (unread) {
+      EXPECT_GT(c.bytes.size(), kBalancingMemoryMaxBytes);
+      EXPECT_EQ(*ReadFileBytes(Memory()), c.bytes);
+      continue;
+    }
     const auto lines = OpenMemory(Memory());
     ASSERT_TRUE(lines.has_value());
     const size_t found = FindStudy(*lines, key);
@@ -65,6 +93,7 @@ TEST_F(BalancingWindowRobustness, DamagedMemoryStillStoresTheStudy) {
     EXPECT_TRUE(ParseInitialOrder(MemorisedOrder((*lines)[found - 1]), window.Study().tableCount))
         << (*lines)[found - 1];
   }
+  EXPECT_GE(refusals, 3);
 }
 
 TEST_F(BalancingWindowRobustness, AFolderInPlaceOfTheMemoryIsReported) {

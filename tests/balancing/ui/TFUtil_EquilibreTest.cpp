@@ -13,10 +13,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "platform/FileIO.h"
 #include "report/ReportDocument.h"
 #include "support/FakePlatform.h"
+#include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 #include "support/ui/WindowActivationSupport.h"
 
@@ -38,7 +40,8 @@ class EquilibreWindowTest : public ::testing::Test {
   void SetUp() override {
     std::filesystem::copy_file(std::string(KED_TEST_BIN_DIR) + "/Equilibrage.frf",
                                dir.File("Equilibrage.frf"));
-    window.show();
+    // Active before the study is set: a late activation would reset it.
+    test::Activate(window);
     window.FormActivate();
     // What a test does while the search runs, from the window's own events.
     QObject::connect(&window, &TFUtil_Equilibre::searchRunning, [this] {
@@ -56,6 +59,17 @@ class EquilibreWindowTest : public ::testing::Test {
   QString Text(const QString& label) { return Find<QLabel>(label)->text(); }
   bool Shown(const QString& name) { return !Find<QWidget>(name)->isHidden(); }
   void Click(const QString& button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  // "Optimisation", and the window's events until the command has ended (its
+  // search runs on other threads; the click itself returns at once).
+  void Optimise() {
+    bool ended = false;
+    const auto connection =
+        QObject::connect(&window, &TFUtil_Equilibre::optimisationEnded, [&] { ended = true; });
+    Click("Optimisation");
+    for (int waited = 0; !ended && waited < 120000; waited += 5) QTest::qWait(5);
+    QObject::disconnect(connection);
+    EXPECT_TRUE(ended);
+  }
   void StepSessions(int steps) {
     QSpinBox* arrows = Find<QSpinBox>("UpDownSeances");
     for (int i = 0; i < std::abs(steps); ++i) steps > 0 ? arrows->stepUp() : arrows->stepDown();
@@ -169,15 +183,26 @@ TEST_F(EquilibreWindowTest, ActivationResetsExceptDuringTheSearch) {
   test::VisitAnotherWindow(window);
   EXPECT_EQ(window.Study().tableCount, 10);
 
-  StepSessions(1);
-  int resetsSeen = 0;
+  // A long study, stopped once the director has been elsewhere and back.
+  QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
+  while (tables->value() < 17) tables->stepUp();
+  StepSessions(2);
+  for (const char* box : {"S2", "S9", "SS13", "SSS7"})
+    QTest::mouseClick(Find<QCheckBox>(box), Qt::LeftButton);
+  int resetsSeen = 0, visits = 0;
+  bool visiting = false;  // the visit lets the next tick in: one at a time
   duringSearch = [&] {
+    if (visiting || !window.Searching()) return;
+    visiting = true;
     test::VisitAnotherWindow(window);
-    if (window.Study().sessionCount != 2) ++resetsSeen;
+    if (window.Study().sessionCount != 3 || window.Study().tableCount != 17) ++resetsSeen;
+    if (++visits == 2) Click("BtArreter");
+    visiting = false;
   };
-  Click("Optimisation");
+  Optimise();
+  EXPECT_GE(visits, 2);
   EXPECT_EQ(resetsSeen, 0);
-  EXPECT_EQ(window.Study().sessionCount, 2);
+  EXPECT_EQ(window.Study().sessionCount, 3);
 }
 
 TEST_F(EquilibreWindowTest, ReturnFromAnotherApplicationKeepsTheStudy) {
@@ -204,12 +229,12 @@ TEST_F(EquilibreWindowTest, SearchFindsTheBestSeatingAndStoresIt) {
     EXPECT_TRUE(Shown("ProgressBar1"));
     EXPECT_TRUE(Shown("ArretPC"));
     EXPECT_FALSE(Shown("Edit2"));
-    EXPECT_EQ(Text("NbVerif"), "362880");
+    EXPECT_EQ(Text("NbVerif"), QString::fromUtf8("362\u00A0880"));
   };
-  Click("Optimisation");
+  Optimise();
   EXPECT_EQ(disabled.size(), 11u);
   EXPECT_GT(searchTicks, 0);  // the window's events ran during the search
-  EXPECT_EQ(Text("Verif"), "362880");
+  EXPECT_EQ(Text("Verif"), QString::fromUtf8("362\u00A0880"));
   EXPECT_EQ(Row("E"), (std::vector<int>{1, 9, 3, 7, 5, 6, 4, 8, 2, 10}));
   EXPECT_EQ(Row("M"), (std::vector<int>{11, 10, 12, 10, 12, 11, 10, 12, 10, 12}));
   EXPECT_EQ(Text("Moyen"), "Moyenne = 11");
@@ -232,15 +257,97 @@ TEST_F(EquilibreWindowTest, PowerOffIsRequestedOnlyAfterTheStudyIsStored) {
   };
   std::string storedAtPowerOff;
   fake.atPowerOff = [&] { storedAtPowerOff = ReadFileBytes(MemoryPath()).value_or(""); };
-  Click("Optimisation");
+  Optimise();
   EXPECT_EQ(fake.Count("RequestPowerOff"), 1u);
   EXPECT_EQ(storedAtPowerOff, "10 2 0000010000+0000100000 1-9-3-7-5-6-4-8-2-10-\r\n");
   EXPECT_FALSE(Shown("ArretPC"));
-  // The memorised study: the hidden box keeps its tick and is read all the same.
+  // The memorised study runs no search: the computer stays on, whatever the
+  // box held at the end of the previous search.
   duringSearch = nullptr;
   fake.boxAnswers.push_back(BtnYes);
-  Click("Optimisation");
-  EXPECT_EQ(fake.Count("RequestPowerOff"), 2u);
+  Optimise();
+  EXPECT_EQ(fake.Count("RequestPowerOff"), 1u);
+}
+
+// Ticked, then "Arrêter": the next click on a memorised study, answered
+// "Oui", must not switch the computer off.
+TEST_F(EquilibreWindowTest, AStoppedSearchLeavesNoPowerOffBehind) {
+  ASSERT_TRUE(WriteFileBytes(MemoryPath(), "10 1 0100010010 1-2-3-4-5-6-7-8-9-10-\r\n"));
+  QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
+  while (tables->value() < 17) tables->stepUp();
+  StepSessions(2);
+  for (const char* box : {"S2", "S9", "SS13", "SSS7"})
+    QTest::mouseClick(Find<QCheckBox>(box), Qt::LeftButton);
+  duringSearch = [&] {
+    QCheckBox* box = Find<QCheckBox>("ArretPC");
+    if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+    if (Find<QPushButton>("BtArreter")->isEnabled()) Click("BtArreter");
+  };
+  Optimise();
+  ASSERT_EQ(fake.CallsOf("MessageBox").back().text, kSearchInterruptedMessage);
+  duringSearch = nullptr;
+  window.FormActivate();  // back to the 10-table study, which is memorised
+  fake.boxAnswers.push_back(BtnYes);
+  Optimise();
+  EXPECT_EQ(Row("E"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(fake.Count("RequestPowerOff"), 0u);
+  EXPECT_FALSE(Find<QCheckBox>("ArretPC")->isChecked());
+}
+
+// "Fermer" during a search asks; "Non" keeps it running, "Oui" stops it: the
+// window goes, nothing is stored, the computer stays on, no box follows.
+TEST_F(EquilibreWindowTest, ClosingDuringASearchAsksThenStopsIt) {
+  QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
+  while (tables->value() < 17) tables->stepUp();
+  StepSessions(2);
+  for (const char* box : {"S2", "S9", "SS13", "SSS7"})
+    QTest::mouseClick(Find<QCheckBox>(box), Qt::LeftButton);
+  int closes = 0;
+  bool stillRunningAfterNo = false;
+  duringSearch = [&] {
+    QCheckBox* box = Find<QCheckBox>("ArretPC");
+    if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+    if (closes == 0) {
+      fake.boxAnswers.push_back(BtnNo);
+      Click("BitBtn1");
+      stillRunningAfterNo = window.isVisible() && window.Searching();
+    } else if (closes == 1) {
+      fake.boxAnswers.push_back(BtnYes);
+      Click("BitBtn1");
+    }
+    ++closes;
+  };
+  Optimise();
+  EXPECT_TRUE(stillRunningAfterNo);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.Searching());
+  const auto boxes = fake.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const test::Call& box : boxes) {
+    EXPECT_EQ(box.kind, MessageKind::Confirmation);
+    EXPECT_EQ(box.buttons, MessageButtons{BtnYes | BtnNo});
+    EXPECT_NE(box.text.find("tude est en cours"), std::string::npos) << box.text;
+  }
+  EXPECT_EQ(fake.Count("RequestPowerOff"), 0u);
+  EXPECT_EQ(*ReadFileBytes(MemoryPath()), "");
+}
+
+// The memory cannot be written: the director is told, naming the file, and
+// the computer stays on.
+TEST_F(EquilibreWindowTest, AFailedWriteOfTheMemoryIsToldNamingTheFile) {
+  ASSERT_TRUE(WriteFileBytes(MemoryPath(), "4 1 0100 1-3-4-2-\r\n"));
+  duringSearch = [&] {
+    QCheckBox* box = Find<QCheckBox>("ArretPC");
+    if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+  };
+  test::FileFaultScope fullDisk(FileFault::DiskFull, "Equilibre.txt");
+  Optimise();
+  ASSERT_EQ(fake.Count("MessageBox"), 1u);
+  const test::Call box = fake.CallsOf("MessageBox")[0];
+  EXPECT_EQ(box.kind, MessageKind::Error);
+  EXPECT_EQ(box.text.rfind("Impossible d'enregistrer le fichier " + MemoryPath(), 0), 0u) << box.text;
+  EXPECT_EQ(fake.Count("RequestPowerOff"), 0u);
+  EXPECT_EQ(*ReadFileBytes(MemoryPath()), "4 1 0100 1-3-4-2-\r\n");
 }
 
 TEST_F(EquilibreWindowTest, MemorisedStudyAnsweredYesRunsNoSearch) {
@@ -249,7 +356,7 @@ TEST_F(EquilibreWindowTest, MemorisedStudyAnsweredYesRunsNoSearch) {
   ASSERT_TRUE(WriteFileBytes(MemoryPath(), memory));
   StepSessions(1);
   fake.boxAnswers.push_back(BtnYes);
-  Click("Optimisation");
+  Optimise();
   ASSERT_EQ(fake.Count("MessageBox"), 1u);
   const test::Call box = fake.CallsOf("MessageBox")[0];
   EXPECT_EQ(box.kind, MessageKind::Confirmation);
@@ -267,7 +374,7 @@ TEST_F(EquilibreWindowTest, MemorisedStudyAnsweredNoIsSearchedAgainAndReplacedIn
                              "10 2 0000010000+0000100000 1-2-3-4-5-6-7-8-9-10-\r\n4 1 0100 1-3-4-2-\r\n"));
   StepSessions(1);
   fake.boxAnswers.push_back(BtnNo);
-  Click("Optimisation");
+  Optimise();
   EXPECT_GT(searchTicks, 0);
   EXPECT_EQ(*ReadFileBytes(MemoryPath()),
             "10 2 0000010000+0000100000 1-9-3-7-5-6-4-8-2-10-\r\n4 1 0100 1-3-4-2-\r\n");
@@ -276,12 +383,15 @@ TEST_F(EquilibreWindowTest, MemorisedStudyAnsweredNoIsSearchedAgainAndReplacedIn
 TEST_F(EquilibreWindowTest, BadMemorisedLineKeepsTheSeatingOnScreen) {
   ASSERT_TRUE(WriteFileBytes(MemoryPath(), "10 1 0000010000 1-2-2-\r\n"));
   fake.boxAnswers.push_back(BtnYes);
-  Click("Optimisation");
+  Optimise();
   ASSERT_EQ(fake.Count("MessageBox"), 2u);
   EXPECT_EQ(fake.CallsOf("MessageBox")[1].text, "La ligne n'est pas valide");
   EXPECT_EQ(Row("E"), kSerpentine10);
   EXPECT_EQ(Text("Ecart"), "EcartType = 2,8723");
-  EXPECT_EQ(*ReadFileBytes(MemoryPath()), "10 1 0000010000 1-7-8-2-6-9-3-5-10-4-\r\n");
+  // The seating on screen was never searched: the line stays for the
+  // director to mend, or to replace by a search ("Non").
+  EXPECT_EQ(*ReadFileBytes(MemoryPath()), "10 1 0000010000 1-2-2-\r\n");
+  EXPECT_EQ(searchTicks, 0);
 }
 
 TEST_F(EquilibreWindowTest, BeyondFifteenTablesTheUsualStudyRunsOnA64BitScale) {
@@ -291,9 +401,20 @@ TEST_F(EquilibreWindowTest, BeyondFifteenTablesTheUsualStudyRunsOnA64BitScale) {
   QCheckBox* ss5 = Find<QCheckBox>("SS5");  // the neighbour of S6 stays
   ASSERT_TRUE(ss5->isChecked());
   int maximum = 0;
-  duringSearch = [&] { maximum = Find<QProgressBar>("ProgressBar1")->maximum(); };
-  Click("Optimisation");
-  EXPECT_EQ(Text("NbVerif"), "1307674368000");
+  std::set<int> barWidths, counterWidths;
+  duringSearch = [&] {
+    maximum = Find<QProgressBar>("ProgressBar1")->maximum();
+    barWidths.insert(Find<QProgressBar>("ProgressBar1")->width());
+    counterWidths.insert(Find<QLabel>("Verif")->width());
+  };
+  Optimise();
+  // Grouped by thousands, in counters of a fixed width: the bar keeps its own.
+  EXPECT_EQ(Text("NbVerif"), QString::fromUtf8("1\u00A0307\u00A0674\u00A0368\u00A0000"));
+  EXPECT_EQ(barWidths.size(), 1u);
+  EXPECT_EQ(counterWidths.size(), 1u);
+  EXPECT_EQ(Find<QLabel>("Verif")->width(), Find<QLabel>("NbVerif")->width());
+  const QLabel* total = Find<QLabel>("NbVerif");
+  EXPECT_GE(total->width(), total->fontMetrics().horizontalAdvance(total->text()));
   EXPECT_EQ(maximum, static_cast<int>(1307674368000ull >> 10));
   EXPECT_EQ(fake.Count("MessageBox"), 0u);
   EXPECT_NE(ReadFileBytes(MemoryPath())->find("16 2 "), std::string::npos);
@@ -313,7 +434,7 @@ TEST_F(EquilibreWindowTest, AStoppedStudyShowsTheBestSoFarAndStoresNothing) {
     if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
     if (Find<QPushButton>("BtArreter")->isEnabled()) Click("BtArreter");
   };
-  Click("Optimisation");
+  Optimise();
   ASSERT_EQ(fake.Count("MessageBox"), 1u);
   EXPECT_EQ(fake.CallsOf("MessageBox")[0].kind, MessageKind::Warning);
   EXPECT_EQ(fake.CallsOf("MessageBox")[0].text, kSearchInterruptedMessage);
@@ -359,7 +480,7 @@ TEST_F(EquilibreWindowTest, ArreterEndsALongSearchInAWindowThatStaysAlive) {
     EXPECT_TRUE(Text("LbTemps").startsWith("Temps écoulé : "));
     Click("BtArreter");
   };
-  Click("Optimisation");
+  Optimise();
   ASSERT_TRUE(pressed);
   ASSERT_EQ(fake.Count("MessageBox"), 1u);
   EXPECT_EQ(fake.CallsOf("MessageBox")[0].text, kSearchInterruptedMessage);
@@ -394,11 +515,49 @@ TEST_F(EquilibreWindowTest, ReportAnswersEveryVariable) {
   // The rows: table 6 holds rank 9, position 6 not played, sum 1.
   EXPECT_NE(text.find("|Rang|1|7|8|2|6|9|3|5|10|4|"), std::string::npos) << text;
   EXPECT_NE(text.find("|S|0|0|0|0|0|1|0|0|0|0|"), std::string::npos) << text;
-  EXPECT_NE(text.find("|SS|0|0|0|0|1|0|"), std::string::npos) << text;
   EXPECT_NE(text.find("|M|9|3|5|10|4|1|7|8|2|6|"), std::string::npos) << text;
+  EXPECT_EQ(text.find("|SS|"), std::string::npos) << text;  // one session
+}
+
+// A 17-table study over three sessions scored, then back to the window (reset
+// to 10 tables) and scored: the printout holds the 10 columns of the study on
+// screen, its initial order, one session, and nothing of the earlier study.
+TEST_F(EquilibreWindowTest, ThePrintoutShowsTheStudyOnScreenAndNothingElse) {
+  QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
+  while (tables->value() < 17) tables->stepUp();
+  StepSessions(2);
+  QTest::mouseClick(Find<QCheckBox>("SSS12"), Qt::LeftButton);
+  Click("Calcul");
+  Click("Edition");
+  EXPECT_NE(ReportText().find("|SSS|"), std::string::npos);
+  window.FormActivate();
+  Click("Calcul");
+  Click("Edition");
+  const std::string text = ReportText();
+  EXPECT_NE(text.find("|Table|1|2|3|4|5|6|7|8|9|10|Rang|1|7|8|2|6|9|3|5|10|4|S|0|0|0|0|0|1|0|0|"
+                      "0|0|M|9|3|5|10|4|1|7|8|2|6|Moyenne = 5,5|EcartType = 2,8723|"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Ordre initial des équipes : 1-7-8-2-6-9-3-5-10-4-|"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("10 tables, 9 tours, 1 séance(s)"), std::string::npos) << text;
+  for (const char* stale : {"|11|", "|17|", "|SS|", "|SSS|"})
+    EXPECT_EQ(text.find(stale), std::string::npos) << stale << " in " << text;
+
+  // After a change the score on screen is gone, and so it is from the printout.
+  QTest::mouseClick(Find<QCheckBox>("S2"), Qt::LeftButton);
+  EXPECT_TRUE(Text("Ecart").isEmpty());
+  EXPECT_TRUE(Text("M1").isEmpty());
+  Click("Edition");
+  EXPECT_EQ(ReportText().find("EcartType"), std::string::npos);
+  const std::string changed = ReportText();
+  EXPECT_NE(changed.find("|M|"), std::string::npos);
+  EXPECT_EQ(changed.find("|M|9|"), std::string::npos) << changed;
 }
 
 TEST_F(EquilibreWindowTest, SeedingFileThroughTheSaveDialog) {
+  fake.documentsFolder = dir.File("Documents");
+  std::filesystem::create_directories(dir.File("Documents/Magic Files/Mouvement"));
   Click("Calcul");
   const std::string path = dir.File("seeding.txt");
   fake.fileAnswers.push_back(path);
@@ -406,7 +565,14 @@ TEST_F(EquilibreWindowTest, SeedingFileThroughTheSaveDialog) {
   ASSERT_EQ(fake.Count("SaveFileDialog"), 1u);
   const FileDialogRequest request = fake.CallsOf("SaveFileDialog")[0].dialog;
   EXPECT_EQ(request.initialDirectory, dir.Folder());
-  EXPECT_EQ(request.fileName, fake.documentsFolder + "/Magic Files/Mouvement/Equilibrage_MCF.txt");
+  EXPECT_EQ(request.fileName, dir.File("Documents/Magic Files/Mouvement/Equilibrage_MCF.txt"));
+  // Without Magic Contest's folder the dialog starts in the documents, not
+  // wherever a dialog last was.
+  std::filesystem::remove_all(dir.File("Documents/Magic Files"));
+  fake.fileAnswers.push_back("");
+  Click("Modification");
+  EXPECT_EQ(fake.CallsOf("SaveFileDialog").back().dialog.fileName,
+            dir.File("Documents") + "/Equilibrage_MCF.txt");
   EXPECT_EQ(*ReadFileBytes(path),
             "1\t1\t1\t2\r\n1\t2\t13\t14\r\n1\t3\t16\t15\r\n1\t4\t4\t3\r\n1\t5\t12\t11\r\n"
             "1\t6\t17\t18\r\n1\t7\t5\t6\r\n1\t8\t9\t10\r\n1\t9\t20\t19\r\n1\t10\t8\t7\r\n");
@@ -420,7 +586,7 @@ TEST_F(EquilibreWindowTest, SeedingFileThroughTheSaveDialog) {
   Find<QSpinBox>("SpEd_A")->setValue(0);
   QTest::mouseClick(Find<QRadioButton>("RadGp_F_Incompletes"), Qt::LeftButton);
   Click("Modification");
-  EXPECT_EQ(fake.Count("SaveFileDialog"), 2u);
+  EXPECT_EQ(fake.Count("SaveFileDialog"), 3u);
   ASSERT_EQ(fake.Count("MessageBox"), 1u);
   EXPECT_EQ(fake.CallsOf("MessageBox")[0].kind, MessageKind::Warning);
 }

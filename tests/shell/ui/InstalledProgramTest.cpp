@@ -56,6 +56,9 @@ TEST(InstalledProgram, WritesOnlyIntoTheUsersFolder) {
 
   QTest::mouseClick(main.findChild<QPushButton*>("Button5"), Qt::LeftButton);
   QTest::mouseClick(windows.balancing->findChild<QPushButton*>("Optimisation"), Qt::LeftButton);
+  // The search runs on other threads: its study is stored when it ends.
+  for (int waited = 0; windows.balancing->Searching() && waited < 60000; waited += 5)
+    QTest::qWait(5);
 
   ASSERT_TRUE(WriteFileBytes(lists.File("liste.txt"),
                              "#INTITULE\r\nPAS;;;;Coupe;du jour;A\r\n#INSCRITS_GROUPE\r\n"
