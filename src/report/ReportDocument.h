@@ -38,6 +38,7 @@ struct ReportItem {
   unsigned frame = FrameNone;  // texts: the sides drawn around the box
   double lineWidth = 0.2;      // lines, frames and text frames, in millimetres
   bool wrap = true;            // texts: words wrap inside the box
+  bool operator==(const ReportItem&) const = default;
 };
 
 struct ReportPage {

@@ -317,23 +317,38 @@ bool ParseObjectLine(const std::vector<Token>& tokens, TemplateObject& object, b
   return true;
 }
 
-std::string WriteObjectLine(const TemplateObject& object) {
+ObjectLineStyle StyleOfObjectLine(const std::vector<Token>& tokens) {
+  ObjectLineStyle style;
+  style.lineWidth = false;
+  for (const Token& token : tokens) {
+    if (token.quoted) continue;
+    if (token.text == "font") style.font = true;
+    if (token.text == "width") style.lineWidth = true;
+  }
+  return style;
+}
+
+std::string WriteObjectLine(const TemplateObject& object, const ObjectLineStyle& style) {
   const ReportItem& item = object.item;
   const ReportItem defaults;
+  auto width = [&](double w) {
+    return w != defaults.lineWidth || style.lineWidth ? " width " + FormatNumber(w) : std::string();
+  };
   auto n = [](double v) { return " " + FormatNumber(v); };
   std::string line;
   switch (item.kind) {
     case ReportItem::Kind::Line:
       return "line" + n(item.x) + n(item.y) + n(item.x + item.width) + n(item.y + item.height) +
-             " width" + n(item.lineWidth) + WriteVisibleIf(object.visibleIf);
+             width(item.lineWidth) + WriteVisibleIf(object.visibleIf);
     case ReportItem::Kind::Frame:
-      return "frame" + n(item.x) + n(item.y) + n(item.width) + n(item.height) + " width" +
-             n(item.lineWidth) + WriteVisibleIf(object.visibleIf);
+      return "frame" + n(item.x) + n(item.y) + n(item.width) + n(item.height) +
+             width(item.lineWidth) + WriteVisibleIf(object.visibleIf);
     case ReportItem::Kind::Text:
       break;
   }
   line = "text" + n(item.x) + n(item.y) + n(item.width) + n(item.height);
-  line += " font " + Quote(item.font.family) + n(item.font.size);
+  if (style.font || item.font.family != defaults.font.family || item.font.size != defaults.font.size)
+    line += " font " + Quote(item.font.family) + n(item.font.size);
   if (item.font.bold) line += " bold";
   if (item.font.italic) line += " italic";
   if (item.font.underline) line += " underline";

@@ -25,7 +25,14 @@ std::string Quote(const std::string& text);
 // word is an object kind; then ok tells whether it was read, error why not.
 bool ParseObjectLine(const std::vector<Token>& tokens, TemplateObject& object, bool& ok,
                      std::string& error);
-std::string WriteObjectLine(const TemplateObject& object);
+// Options a line spells out although they hold their default value, so that
+// rewriting an edited line keeps what its author wrote.
+struct ObjectLineStyle {
+  bool font = false;       // texts: `font "DejaVu Sans" 10`
+  bool lineWidth = true;   // lines and frames: `width 0.2`
+};
+ObjectLineStyle StyleOfObjectLine(const std::vector<Token>& tokens);
+std::string WriteObjectLine(const TemplateObject& object, const ObjectLineStyle& style = {});
 
 // The words after "if": "Name" or "not Name", from tokens[pos] on; pos moves past
 // them. False (with the reason) when no name follows.
