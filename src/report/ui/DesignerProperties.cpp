@@ -251,7 +251,7 @@ void DesignerProperties::Refresh() {
 void DesignerProperties::ShowPage() {
   const TemplatePage& page = editor_.Page();
   int paper = static_cast<int>(PaperSizes().size());  // custom
-  for (size_t i = 0; i < PaperSizes().size(); ++i) {
+  for (size_t i = 0; i < PaperSizes().size() && !customPaper_; ++i) {
     const auto& p = PaperSizes()[i];
     if ((page.widthMm == p.width && page.heightMm == p.height) ||
         (page.widthMm == p.height && page.heightMm == p.width))
@@ -316,6 +316,8 @@ void DesignerProperties::PaperChange() {
   if (updating_) return;
   TemplatePage setup = editor_.Page();
   const int paper = CbPaper->currentIndex();
+  // "Personnalisé" stays chosen, with its fields open, even on a paper's size.
+  customPaper_ = paper == static_cast<int>(PaperSizes().size());
   const bool landscape = CbOrientation->currentIndex() == 1;
   if (paper >= 0 && paper < static_cast<int>(PaperSizes().size())) {
     setup.widthMm = PaperSizes()[paper].width;

@@ -48,6 +48,7 @@ class DesignerProperties : public QStackedWidget {
 
   TemplateEditor& editor_;
   bool updating_ = false;
+  bool customPaper_ = false;  // the user chose "Personnalisé"
 
   // Page.
   QComboBox *CbPaper = nullptr, *CbOrientation = nullptr;
