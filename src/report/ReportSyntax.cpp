@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "report/Base64.h"
+
 namespace ked::report_syntax {
 
 bool Tokenize(const std::string& line, std::vector<Token>& tokens, std::string& error) {
@@ -265,6 +267,28 @@ bool ReadTextOptions(OptionReader& reader, TemplateObject& object, std::string& 
   return true;
 }
 
+// "picture ... [if ...] "<base64 of a PNG or JPEG file>"".
+bool ReadPictureOptions(OptionReader& reader, TemplateObject& object, std::string& error) {
+  bool haveImage = false;
+  while (!reader.AtEnd()) {
+    const Token& option = reader.Take();
+    if (option.quoted) {
+      auto bytes = DecodeBase64(option.text);
+      if (!bytes || PictureFormatOf(*bytes) == PictureFormat::None)
+        return error = "image PNG ou JPEG attendue", false;
+      if (haveImage) return error = "une seule image par objet", false;
+      object.item.image = std::move(*bytes);
+      haveImage = true;
+    } else if (option.text == "if") {
+      if (!reader.Condition(object.visibleIf, error)) return false;
+    } else {
+      return error = "option inconnue « " + option.text + " »", false;
+    }
+  }
+  if (!haveImage) return error = "image attendue entre guillemets", false;
+  return true;
+}
+
 bool ReadLineOptions(OptionReader& reader, TemplateObject& object, std::string& error) {
   while (!reader.AtEnd()) {
     const Token& option = reader.Take();
@@ -290,6 +314,7 @@ bool ParseObjectLine(const std::vector<Token>& tokens, TemplateObject& object, b
   if (kind == "text") item.kind = ReportItem::Kind::Text;
   else if (kind == "line") item.kind = ReportItem::Kind::Line;
   else if (kind == "frame") item.kind = ReportItem::Kind::Frame;
+  else if (kind == "picture") item.kind = ReportItem::Kind::Picture;
   else return false;
 
   OptionReader reader(tokens, 1);
@@ -312,8 +337,11 @@ bool ParseObjectLine(const std::vector<Token>& tokens, TemplateObject& object, b
     item.width = c;
     item.height = d;
   }
-  ok = item.kind == ReportItem::Kind::Text ? ReadTextOptions(reader, object, error)
-                                           : ReadLineOptions(reader, object, error);
+  switch (item.kind) {
+    case ReportItem::Kind::Text: ok = ReadTextOptions(reader, object, error); break;
+    case ReportItem::Kind::Picture: ok = ReadPictureOptions(reader, object, error); break;
+    default: ok = ReadLineOptions(reader, object, error); break;
+  }
   return true;
 }
 
@@ -343,6 +371,9 @@ std::string WriteObjectLine(const TemplateObject& object, const ObjectLineStyle&
     case ReportItem::Kind::Frame:
       return "frame" + n(item.x) + n(item.y) + n(item.width) + n(item.height) +
              width(item.lineWidth) + WriteVisibleIf(object.visibleIf);
+    case ReportItem::Kind::Picture:
+      return "picture" + n(item.x) + n(item.y) + n(item.width) + n(item.height) +
+             WriteVisibleIf(object.visibleIf) + " \"" + EncodeBase64(item.image) + "\"";
     case ReportItem::Kind::Text:
       break;
   }

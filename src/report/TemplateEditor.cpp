@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "report/Base64.h"
 #include "report/ReportSyntax.h"
 #include "report/TemplateRewrite.h"
 
@@ -373,6 +374,7 @@ TemplateObject NewObject(ReportItem::Kind kind) {
       break;
     case ReportItem::Kind::Line: object.item.height = 0; break;
     case ReportItem::Kind::Frame: object.item.height = 10; break;
+    case ReportItem::Kind::Picture: object.item.height = 20; break;
   }
   return object;
 }
@@ -380,8 +382,21 @@ TemplateObject NewObject(ReportItem::Kind kind) {
 }  // namespace
 
 void TemplateEditor::AddObject(int band, ReportItem::Kind kind) {
-  if (band < 0 || band >= static_cast<int>(Page().bands.size())) return;
-  TemplateObject object = NewObject(kind);
+  if (kind != ReportItem::Kind::Picture) AddInFreeRoom(band, NewObject(kind));
+}
+
+bool TemplateEditor::AddPicture(int band, const std::string& bytes, double heightPerWidth) {
+  if (PictureFormatOf(bytes) == PictureFormat::None || !(heightPerWidth > 0)) return false;
+  TemplateObject object = NewObject(ReportItem::Kind::Picture);
+  object.item.image = bytes;
+  object.item.width = 30;
+  object.item.height = std::clamp(std::round(30 * heightPerWidth * 10) / 10, kMinSizeMm, 100.0);
+  return AddInFreeRoom(band, std::move(object));
+}
+
+bool TemplateEditor::AddInFreeRoom(int band, TemplateObject object) {
+  if (band < 0 || band >= static_cast<int>(Page().bands.size())) return false;
+  const ReportItem::Kind kind = object.item.kind;
   const TemplateBand& target = Page().bands[band];
   auto place = FreePlace(target, object.item.width, object.item.height);
   const int index = static_cast<int>(target.objects.size());
@@ -398,6 +413,7 @@ void TemplateEditor::AddObject(int band, ReportItem::Kind kind) {
     into.objects.push_back(object);
   });
   Select(ObjectRef{band, index});
+  return true;
 }
 
 void TemplateEditor::AddObjectAt(int band, ReportItem::Kind kind, double x, double y) {

@@ -82,7 +82,10 @@ class TemplateEditor {
   void SameSizeSelected(bool width, bool height);
   // Adds an object of the kind at the first free place of the band (growing the
   // band when there is none) and selects it.
-  void AddObject(int band, ReportItem::Kind kind);
+  void AddObject(int band, ReportItem::Kind kind);  // texts, lines, frames
+  // A picture of a PNG or JPEG file's bytes, 30 mm wide and as high as its
+  // proportions ask, in free room; false for other bytes.
+  bool AddPicture(int band, const std::string& bytes, double heightPerWidth);
   // Adds an object with its top-left corner at a point of the band.
   void AddObjectAt(int band, ReportItem::Kind kind, double x, double y);
   void AddObject(int band, TemplateObject object);  // at its place, kept in the band
@@ -134,6 +137,7 @@ class TemplateEditor {
               const std::string& mergeKey = {});
   TemplatePage& PageOf(ReportTemplate& model) const { return model.pages[page_]; }
   void KeepInBand(TemplateObject& object, const TemplateBand& band) const;
+  bool AddInFreeRoom(int band, TemplateObject object);
   void ValidateSelection();
   std::optional<std::pair<double, double>> FreePlace(const TemplateBand& band, double width,
                                                      double height) const;

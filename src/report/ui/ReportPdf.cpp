@@ -1,6 +1,7 @@
 #include "report/ui/ReportPdf.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -56,6 +57,21 @@ void PaintText(QPainter& painter, const ReportItem& item, const QRectF& box, dou
   if (item.frame & FrameBottom) painter.drawLine(box.bottomLeft(), box.bottomRight());
 }
 
+// The picture as large as its box allows, its proportions kept, centred.
+void PaintPicture(QPainter& painter, const ReportItem& item, const QRectF& box) {
+  QImage image;
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(item.image.data()),
+                          static_cast<int>(item.image.size())) ||
+      image.isNull())
+    return;
+  QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+  const QRectF target(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(target, image);
+  painter.restore();
+}
+
 }  // namespace
 
 void PaintReportPage(QPainter& painter, const ReportPage& page, double pixelsPerMm) {
@@ -78,6 +94,9 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double pixelsPer
         break;
       case ReportItem::Kind::Frame:
         if (item.lineWidth > 0) painter.drawRect(box);
+        break;
+      case ReportItem::Kind::Picture:
+        PaintPicture(painter, item, box);
         break;
     }
   }

@@ -103,7 +103,8 @@ void TemplateCanvas::paintEvent(QPaintEvent*) {
       item.x += left;
       item.y += top;
       drawn.items.push_back(item);
-      if (item.kind == ReportItem::Kind::Text) {  // empty texts stay visible
+      if (item.kind == ReportItem::Kind::Text || item.kind == ReportItem::Kind::Picture) {
+        // Empty texts and pictures' boxes stay visible.
         painter.setPen(QPen(QColor(200, 200, 200), 1, Qt::DashLine));
         painter.drawRect(QRectF(PointOf(item.x, item.y),
                                 PointOf(item.x + item.width, item.y + item.height)));

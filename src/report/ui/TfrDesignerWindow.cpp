@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -34,6 +35,8 @@ constexpr const char* kDesignerHelpFile = "FRuser.hlp";
 constexpr int kDesignerHelpNumber = 2;
 constexpr int kObjectRole = Qt::UserRole;  // tree items: the band, and the object or -1
 constexpr int kBandRole = Qt::UserRole + 1;
+// Pictures live inside the template; a heavier file would make it slow to read.
+constexpr size_t kMaxPictureBytes = 2 * 1024 * 1024;
 
 // " si MiTemps", " si non MiTemps": the designer shows every object, so it says
 // which are printed only on a condition.
@@ -46,6 +49,7 @@ QString ObjectLabel(const TemplateObject& object) {
   switch (object.item.kind) {
     case ReportItem::Kind::Line: return "Trait" + ConditionLabel(object.visibleIf);
     case ReportItem::Kind::Frame: return "Cadre" + ConditionLabel(object.visibleIf);
+    case ReportItem::Kind::Picture: return "Image" + ConditionLabel(object.visibleIf);
     case ReportItem::Kind::Text: break;
   }
   QString text = Q(object.item.text).replace('\n', ' ');
@@ -127,6 +131,7 @@ void TfrDesignerWindow::BuildMenus(QMenuBar* bar) {
   Action(insert, "AcAddText", "&Texte", {}, &TfrDesignerWindow::BtAddTextClick);
   Action(insert, "AcAddLine", "T&rait", {}, &TfrDesignerWindow::BtAddLineClick);
   Action(insert, "AcAddFrame", "&Cadre", {}, &TfrDesignerWindow::BtAddFrameClick);
+  Action(insert, "AcAddPicture", "&Image…", {}, &TfrDesignerWindow::BtAddPictureClick);
   insert->addSeparator();
   Action(insert, "AcAddBand", "&Bande", {}, &TfrDesignerWindow::BtAddBandClick);
 
@@ -196,13 +201,16 @@ void TfrDesignerWindow::BuildControls() {
   CbPage->setObjectName("CbPage");
   BtUndo = Button(this, "BtUndo", "Annuler", "Annuler la dernière modification (Ctrl+Z)");
   BtRedo = Button(this, "BtRedo", "Rétablir", "Rétablir la modification annulée (Ctrl+Y)");
-  BtAddText = Button(this, "BtAddText", "Ajouter un texte",
-                     "Dans la place libre de la bande choisie ; double-clic : à l'endroit cliqué");
-  BtAddLine = Button(this, "BtAddLine", "Ajouter un trait");
-  BtAddFrame = Button(this, "BtAddFrame", "Ajouter un cadre");
+  BtAddText = Button(this, "BtAddText", "+ Texte",
+                     "Ajouter un texte dans la place libre de la bande choisie ; "
+                     "double-clic sur une bande : à l'endroit cliqué");
+  BtAddLine = Button(this, "BtAddLine", "+ Trait", "Ajouter un trait");
+  BtAddFrame = Button(this, "BtAddFrame", "+ Cadre", "Ajouter un cadre");
+  BtAddPicture = Button(this, "BtAddPicture", "+ Image",
+                        "Une image PNG ou JPEG, gardée dans le modèle (un logo...)");
   BtDelete = Button(this, "BtDelete", "Supprimer");
-  BtAddBand = Button(this, "BtAddBand", "Ajouter une bande");
-  BtDeleteBand = Button(this, "BtDeleteBand", "Supprimer la bande");
+  BtAddBand = Button(this, "BtAddBand", "+ Bande", "Ajouter une bande après celle choisie");
+  BtDeleteBand = Button(this, "BtDeleteBand", "− Bande", "Supprimer la bande choisie");
   BtBandUp = Button(this, "BtBandUp", "▲", "Monter la bande");
   BtBandDown = Button(this, "BtBandDown", "▼", "Descendre la bande");
   BtSave = Button(this, "BtSave", "Enregistrer");
@@ -210,7 +218,7 @@ void TfrDesignerWindow::BuildControls() {
   BtExit = Button(this, "BtExit", "Fermer");
   buttons->addWidget(CbPage);
   for (QWidget* w : std::initializer_list<QWidget*>{BtUndo, BtRedo, BtAddText, BtAddLine,
-                                                    BtAddFrame, BtDelete, BtAddBand, BtDeleteBand,
+                                                    BtAddFrame, BtAddPicture, BtDelete, BtAddBand, BtDeleteBand,
                                                     BtBandUp, BtBandDown})
     buttons->addWidget(w);
   buttons->addStretch();
@@ -244,6 +252,7 @@ void TfrDesignerWindow::BuildControls() {
       {BtUndo, &TfrDesignerWindow::BtUndoClick},         {BtRedo, &TfrDesignerWindow::BtRedoClick},
       {BtAddText, &TfrDesignerWindow::BtAddTextClick},   {BtAddLine, &TfrDesignerWindow::BtAddLineClick},
       {BtAddFrame, &TfrDesignerWindow::BtAddFrameClick}, {BtDelete, &TfrDesignerWindow::BtDeleteClick},
+      {BtAddPicture, &TfrDesignerWindow::BtAddPictureClick},
       {BtAddBand, &TfrDesignerWindow::BtAddBandClick},   {BtDeleteBand, &TfrDesignerWindow::BtDeleteBandClick},
       {BtBandUp, &TfrDesignerWindow::BtBandUpClick},     {BtBandDown, &TfrDesignerWindow::BtBandDownClick},
       {BtSave, &TfrDesignerWindow::BtSaveClick},         {BtHelp, &TfrDesignerWindow::BtHelpClick},
@@ -345,6 +354,35 @@ int TfrDesignerWindow::TargetBand() const {
 
 void TfrDesignerWindow::AddObject(ReportItem::Kind kind) {
   editor_->AddObject(TargetBand(), kind);
+  Refresh();
+}
+
+void TfrDesignerWindow::BtAddPictureClick() {
+  FileDialogRequest request;
+  request.title = "Choisir une image";
+  request.initialDirectory = std::filesystem::path(path_).parent_path().string();
+  request.filter = "Images PNG ou JPEG (*.png *.jpg *.jpeg);;Tous les fichiers (*)";
+  const auto chosen = platform_.OpenFileDialog(request);
+  if (!chosen) return;
+  const auto bytes = ReadFileBytes(*chosen);
+  if (!bytes) {
+    platform_.MessageBox(MessageKind::Error, "Impossible d'ouvrir le fichier " + *chosen, BtnOk);
+    return;
+  }
+  if (bytes->size() > kMaxPictureBytes) {
+    platform_.MessageBox(MessageKind::Error,
+                         "L'image " + *chosen + " est trop lourde (plus de 2 Mo) : "
+                         "réduisez-la avant de l'ajouter au modèle.", BtnOk);
+    return;
+  }
+  QImage image;
+  image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
+  if (image.isNull() || image.width() <= 0 ||
+      !editor_->AddPicture(TargetBand(), *bytes, double(image.height()) / image.width())) {
+    platform_.MessageBox(MessageKind::Error,
+                         "Le fichier " + *chosen + " n'est pas une image PNG ou JPEG.", BtnOk);
+    return;
+  }
   Refresh();
 }
 

@@ -49,6 +49,7 @@ class TfrDesignerWindow : public QDialog {
   void BtAddTextClick() { AddObject(ReportItem::Kind::Text); }
   void BtAddLineClick() { AddObject(ReportItem::Kind::Line); }
   void BtAddFrameClick() { AddObject(ReportItem::Kind::Frame); }
+  void BtAddPictureClick();
   void BtDeleteClick();
   void BtUndoClick();
   void BtRedoClick();
@@ -97,7 +98,7 @@ class TfrDesignerWindow : public QDialog {
   TemplateCanvas* PnDesign = nullptr;
   DesignerProperties* PnProperties = nullptr;
   QPushButton *BtAddText = nullptr, *BtAddLine = nullptr, *BtAddFrame = nullptr;
-  QPushButton *BtDelete = nullptr, *BtUndo = nullptr, *BtRedo = nullptr;
+  QPushButton *BtAddPicture = nullptr, *BtDelete = nullptr, *BtUndo = nullptr, *BtRedo = nullptr;
   QPushButton *BtAddBand = nullptr, *BtDeleteBand = nullptr, *BtBandUp = nullptr,
               *BtBandDown = nullptr;
   QPushButton *BtSave = nullptr, *BtHelp = nullptr, *BtExit = nullptr;
