@@ -423,6 +423,20 @@ void TemplateEditor::AddObjectAt(int band, ReportItem::Kind kind, double x, doub
   AddObject(band, std::move(object));
 }
 
+void TemplateEditor::AddTextInFreeRoom(int band, const std::string& content) {
+  TemplateObject object = NewObject(ReportItem::Kind::Text);
+  object.item.text = content;
+  AddInFreeRoom(band, std::move(object));
+}
+
+void TemplateEditor::AddTextAt(int band, double x, double y, const std::string& content) {
+  TemplateObject object = NewObject(ReportItem::Kind::Text);
+  object.item.x = Snap(x);
+  object.item.y = Snap(y);
+  object.item.text = content;
+  AddObject(band, std::move(object));
+}
+
 void TemplateEditor::AddObject(int band, TemplateObject object) {
   if (band < 0 || band >= static_cast<int>(Page().bands.size())) return;
   object.sourceLine = 0;

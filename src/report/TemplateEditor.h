@@ -89,6 +89,9 @@ class TemplateEditor {
   // Adds an object with its top-left corner at a point of the band.
   void AddObjectAt(int band, ReportItem::Kind kind, double x, double y);
   void AddObject(int band, TemplateObject object);  // at its place, kept in the band
+  // A text holding `content` ("[Titre]") in free room, or at a point of the band.
+  void AddTextInFreeRoom(int band, const std::string& content);
+  void AddTextAt(int band, double x, double y, const std::string& content);
 
   // The selected objects as template lines (the clipboard's text), and such
   // lines added to a band, shifted when they would cover their originals.

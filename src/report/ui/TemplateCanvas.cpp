@@ -1,6 +1,8 @@
 #include "report/ui/TemplateCanvas.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +19,7 @@ TemplateCanvas::TemplateCanvas(TemplateEditor& editor, QWidget* parent)
     : QWidget(parent), editor_(editor) {
   setMouseTracking(true);  // the cursor tells where a band's edge can be dragged
   setFocusPolicy(Qt::StrongFocus);
+  setAcceptDrops(true);
   Relayout();
 }
 
@@ -223,6 +226,30 @@ void TemplateCanvas::wheelEvent(QWheelEvent* event) {
   const int steps = event->angleDelta().y() / 120;
   if (steps != 0) SetZoom(zoom_ * std::pow(1.25, steps));
   event->accept();
+}
+
+namespace {
+bool IsField(const QMimeData* data) {
+  return data && data->hasText() && data->text().startsWith('[') && data->text().endsWith(']');
+}
+}  // namespace
+
+void TemplateCanvas::dragEnterEvent(QDragEnterEvent* event) {
+  if (IsField(event->mimeData())) event->acceptProposedAction();
+}
+
+void TemplateCanvas::dragMoveEvent(QDragMoveEvent* event) {
+  if (IsField(event->mimeData()) && BandPointAt(event->position())) event->acceptProposedAction();
+  else event->ignore();
+}
+
+void TemplateCanvas::dropEvent(QDropEvent* event) {
+  const auto at = BandPointAt(event->position());
+  if (!IsField(event->mimeData()) || !at) return event->ignore();
+  editor_.AddTextAt(at->first, at->second.x(), at->second.y(), S(event->mimeData()->text()));
+  event->acceptProposedAction();
+  if (onSelectionChanged) onSelectionChanged();
+  Changed();
 }
 
 void TemplateCanvas::keyPressEvent(QKeyEvent* event) {

@@ -44,6 +44,10 @@ class TemplateCanvas : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // A field of the designer's list ("[Titre]") dropped on a band becomes a text there.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   enum class Drag { None, Move, Resize, BandEdge };

@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -24,6 +27,8 @@
 #include "platform/Platform.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
+#include "report/ReportFields.h"
+#include "report/SampleReport.h"
 #include "report/ui/DesignerProperties.h"
 #include "report/ui/TemplateCanvas.h"
 
@@ -63,6 +68,22 @@ QString BandLabel(const TemplateBand& band) {
   return label + ConditionLabel(band.visibleIf);
 }
 
+// The fields list: an entry dragged onto the canvas carries its "[Name]".
+class FieldList : public QListWidget {
+ public:
+  explicit FieldList(QWidget* parent) : QListWidget(parent) {
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+  }
+
+ protected:
+  QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override {
+    auto* data = new QMimeData;
+    if (!items.isEmpty()) data->setText(items.first()->data(Qt::UserRole).toString());
+    return data;
+  }
+};
+
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
                     const QString& tip = {}) {
   auto* button = new QPushButton(caption, parent);
@@ -83,20 +104,29 @@ TfrDesignerWindow::TfrDesignerWindow(const std::string& templatePath, Platform& 
   // F1 opens the designer's own help, as its help button does.
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   connect(help, &QShortcut::activated, this, &TfrDesignerWindow::BtHelpClick);
-  TemplateParseError error;
-  auto source = ReadFileBytes(templatePath);
-  auto model = source ? ParseTemplate(*source, error) : LoadTemplateFile(templatePath, error);
-  if (!model) {
-    loadError_ = TemplateErrorMessage(templatePath, error);
-    return;
-  }
-  editor_ = std::make_unique<TemplateEditor>(std::move(*model), *source);
+  if (!Load(templatePath)) return;
   BuildControls();
+  FillFields();
   Refresh();
   resize(1280, 700);  // fits a 1366 x 768 screen with the task bar
 }
 
 TfrDesignerWindow::~TfrDesignerWindow() = default;
+
+bool TfrDesignerWindow::Load(const std::string& path) {
+  TemplateParseError error;
+  auto source = ReadFileBytes(path);
+  auto model = source ? ParseTemplate(*source, error) : LoadTemplateFile(path, error);
+  if (!model) {
+    loadError_ = TemplateErrorMessage(path, error);
+    return false;
+  }
+  path_ = path;
+  // The canvas and the sheet keep the same editor: it takes the new template.
+  if (editor_) *editor_ = TemplateEditor(std::move(*model), *source);
+  else editor_ = std::make_unique<TemplateEditor>(std::move(*model), *source);
+  return true;
+}
 
 QAction* TfrDesignerWindow::Action(QMenu* menu, const char* name, const QString& caption,
                                    const QKeySequence& keys, void (TfrDesignerWindow::*slot)()) {
@@ -110,6 +140,9 @@ QAction* TfrDesignerWindow::Action(QMenu* menu, const char* name, const QString&
 
 void TfrDesignerWindow::BuildMenus(QMenuBar* bar) {
   QMenu* file = bar->addMenu("&Fichier");
+  Action(file, "AcOpen", "&Ouvrir…", QKeySequence::Open, &TfrDesignerWindow::OpenClick);
+  Action(file, "AcPreview", "&Aperçu", QKeySequence(Qt::CTRL | Qt::Key_P),
+         &TfrDesignerWindow::PreviewClick);
   Action(file, "AcSave", "&Enregistrer", QKeySequence::Save, &TfrDesignerWindow::BtSaveClick);
   file->addSeparator();
   Action(file, "AcClose", "&Fermer", {}, &TfrDesignerWindow::BtExitClick);
@@ -214,6 +247,7 @@ void TfrDesignerWindow::BuildControls() {
   BtBandUp = Button(this, "BtBandUp", "▲", "Monter la bande");
   BtBandDown = Button(this, "BtBandDown", "▼", "Descendre la bande");
   BtSave = Button(this, "BtSave", "Enregistrer");
+  BtPreview = Button(this, "BtPreview", "Aperçu", "Le modèle avec des valeurs d'exemple (Ctrl+P)");
   BtHelp = Button(this, "BtHelp", "Aide");
   BtExit = Button(this, "BtExit", "Fermer");
   buttons->addWidget(CbPage);
@@ -222,13 +256,29 @@ void TfrDesignerWindow::BuildControls() {
                                                     BtBandUp, BtBandDown})
     buttons->addWidget(w);
   buttons->addStretch();
-  for (QWidget* w : std::initializer_list<QWidget*>{BtSave, BtHelp, BtExit}) buttons->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{BtPreview, BtSave, BtHelp, BtExit})
+    buttons->addWidget(w);
   layout->addLayout(buttons);
 
   auto* splitter = new QSplitter(this);
-  TvObjects = new QTreeWidget(splitter);
+  auto* left = new QSplitter(Qt::Vertical, splitter);
+  TvObjects = new QTreeWidget(left);
   TvObjects->setObjectName("TvObjects");
   TvObjects->setHeaderLabel("Bandes et objets");
+  auto* fieldsPanel = new QWidget(left);
+  auto* fieldsLayout = new QVBoxLayout(fieldsPanel);
+  fieldsLayout->setContentsMargins(0, 0, 0, 0);
+  fieldsLayout->addWidget(new QLabel("Champs (variables du modèle)", fieldsPanel));
+  LbFields = new FieldList(fieldsPanel);
+  LbFields->setObjectName("LbFields");
+  LbFields->setToolTip("Double-clic ou « Insérer » : au curseur du texte choisi, ou en nouveau "
+                       "texte dans la bande choisie ; on peut aussi le glisser sur une bande");
+  fieldsLayout->addWidget(LbFields);
+  BtInsertField = Button(fieldsPanel, "BtInsertField", "Insérer");
+  fieldsLayout->addWidget(BtInsertField);
+  left->addWidget(TvObjects);
+  left->addWidget(fieldsPanel);
+  left->setSizes({400, 200});
   ScDesign = new QScrollArea(splitter);
   ScDesign->setObjectName("ScDesign");
   PnDesign = new TemplateCanvas(*editor_, ScDesign);
@@ -236,7 +286,7 @@ void TfrDesignerWindow::BuildControls() {
   ScDesign->setWidget(PnDesign);
   PnProperties = new DesignerProperties(*editor_, splitter);
   PnProperties->setMinimumWidth(250);
-  splitter->addWidget(TvObjects);
+  splitter->addWidget(left);
   splitter->addWidget(ScDesign);
   splitter->addWidget(PnProperties);
   splitter->setStretchFactor(1, 1);
@@ -255,10 +305,12 @@ void TfrDesignerWindow::BuildControls() {
       {BtAddPicture, &TfrDesignerWindow::BtAddPictureClick},
       {BtAddBand, &TfrDesignerWindow::BtAddBandClick},   {BtDeleteBand, &TfrDesignerWindow::BtDeleteBandClick},
       {BtBandUp, &TfrDesignerWindow::BtBandUpClick},     {BtBandDown, &TfrDesignerWindow::BtBandDownClick},
-      {BtSave, &TfrDesignerWindow::BtSaveClick},         {BtHelp, &TfrDesignerWindow::BtHelpClick},
+      {BtSave, &TfrDesignerWindow::BtSaveClick},         {BtPreview, &TfrDesignerWindow::PreviewClick},
+      {BtInsertField, &TfrDesignerWindow::InsertFieldClick},         {BtHelp, &TfrDesignerWindow::BtHelpClick},
       {BtExit, &TfrDesignerWindow::BtExitClick},
   };
   for (const auto& c : clicks) connect(c.button, &QPushButton::clicked, this, c.slot);
+  connect(LbFields, &QListWidget::itemDoubleClicked, this, &TfrDesignerWindow::InsertFieldClick);
   PnDesign->onSelectionChanged = [this] { Refresh(); };
   PnDesign->onObjectChanged = [this] { Refresh(); };
   PnDesign->onContextMenu = [this](int band, double x, double y, QPoint at) {
@@ -288,6 +340,16 @@ void TfrDesignerWindow::FillPages() {
   }
   CbPage->setCurrentIndex(editor_->PageIndex());
   CbPage->setEnabled(count > 1);
+}
+
+void TfrDesignerWindow::FillFields() {
+  LbFields->clear();
+  for (const ReportField& field : ReportFieldsOf(path_)) {
+    auto* item = new QListWidgetItem(Q(FieldPlaceholder(field)), LbFields);
+    item->setData(Qt::UserRole, Q(FieldPlaceholder(field)));
+    item->setToolTip("Exemple : " + Q(field.sample));
+  }
+  if (LbFields->count() > 0) LbFields->setCurrentRow(0);
 }
 
 void TfrDesignerWindow::FillTree() {
@@ -384,6 +446,48 @@ void TfrDesignerWindow::BtAddPictureClick() {
     return;
   }
   Refresh();
+}
+
+void TfrDesignerWindow::InsertFieldClick() {
+  QListWidgetItem* chosen = LbFields->currentItem();
+  if (!chosen) return;
+  const QString placeholder = chosen->data(Qt::UserRole).toString();
+  const TemplateObject* selected = editor_->Selected();
+  if (selected && selected->item.kind == ReportItem::Kind::Text) {
+    // At the cursor of the text being edited; the field records the change.
+    QPlainTextEdit* text = PnProperties->TextField();
+    text->textCursor().insertText(placeholder);
+    text->setFocus();
+    return;
+  }
+  editor_->AddTextInFreeRoom(TargetBand(), S(placeholder));
+  Refresh();
+}
+
+void TfrDesignerWindow::OpenClick() {
+  if (!AskToSaveChanges()) return;
+  FileDialogRequest request;
+  request.title = "Ouvrir un modèle d'état";
+  request.initialDirectory = S(QCoreApplication::applicationDirPath());
+  request.filter = "Modèles d'état (*.frf);;Tous les fichiers (*)";
+  const auto chosen = platform_.OpenFileDialog(request);
+  if (!chosen) return;
+  if (!Load(*chosen)) {
+    platform_.MessageBox(MessageKind::Error, loadError_, BtnOk);
+    return;
+  }
+  FillFields();
+  Refresh();
+}
+
+void TfrDesignerWindow::PreviewClick() {
+  ReportDocument document;
+  std::string error;
+  if (!BuildSampleReport(editor_->Model(), path_, document, error)) {
+    platform_.MessageBox(MessageKind::Error, error, BtnOk);
+    return;
+  }
+  platform_.ShowReportPreview(document);
 }
 
 void TfrDesignerWindow::BtDeleteClick() {
@@ -528,15 +632,18 @@ void TfrDesignerWindow::BtHelpClick() {
 
 void TfrDesignerWindow::BtExitClick() { done(QDialog::Accepted); }
 
+bool TfrDesignerWindow::AskToSaveChanges() {
+  if (!editor_ || !editor_->Modified()) return true;
+  const MessageButton answer = platform_.MessageBox(
+      MessageKind::Confirmation,
+      "Enregistrer les modifications de " + std::filesystem::path(path_).filename().string() + " ?",
+      BtnYes | BtnNo | BtnCancel);
+  if (answer == BtnCancel) return false;
+  return answer != BtnYes || Save();
+}
+
 void TfrDesignerWindow::done(int result) {
-  if (editor_ && editor_->Modified()) {
-    const MessageButton answer = platform_.MessageBox(
-        MessageKind::Confirmation,
-        "Enregistrer les modifications de " + std::filesystem::path(path_).filename().string() + " ?",
-        BtnYes | BtnNo | BtnCancel);
-    if (answer == BtnCancel) return;
-    if (answer == BtnYes && !Save()) return;
-  }
+  if (!AskToSaveChanges()) return;
   QDialog::done(result);
 }
 

@@ -11,6 +11,7 @@
 
 class QAction;
 class QComboBox;
+class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -36,6 +37,8 @@ class TfrDesignerWindow : public QDialog {
   TemplateCanvas* Canvas() const { return PnDesign; }
   const std::string& Path() const { return path_; }
 
+  QListWidget* Fields() const { return LbFields; }
+
   // Closing asks whether to save unsaved changes ("&Oui" saves, "Annuler" stays).
   void done(int result) override;
 
@@ -50,6 +53,9 @@ class TfrDesignerWindow : public QDialog {
   void BtAddLineClick() { AddObject(ReportItem::Kind::Line); }
   void BtAddFrameClick() { AddObject(ReportItem::Kind::Frame); }
   void BtAddPictureClick();
+  void OpenClick();
+  void PreviewClick();
+  void InsertFieldClick();
   void BtDeleteClick();
   void BtUndoClick();
   void BtRedoClick();
@@ -83,6 +89,9 @@ class TfrDesignerWindow : public QDialog {
   void Refresh(bool tree = true);
   void FillPages();
   void FillTree();
+  void FillFields();
+  bool Load(const std::string& path);  // false with loadError_ set
+  bool AskToSaveChanges();             // false: the user stays
   void UpdateCaption();
   void UpdateActions();
 
@@ -94,6 +103,9 @@ class TfrDesignerWindow : public QDialog {
 
   QComboBox* CbPage = nullptr;
   QTreeWidget* TvObjects = nullptr;
+  QListWidget* LbFields = nullptr;
+  QPushButton* BtInsertField = nullptr;
+  QPushButton* BtPreview = nullptr;
   QScrollArea* ScDesign = nullptr;
   TemplateCanvas* PnDesign = nullptr;
   DesignerProperties* PnProperties = nullptr;

@@ -2,12 +2,17 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "balancing/ui/BalancingReportFields.h"
 #include "platform/ui/QtPlatform.h"
+#include "pool/ui/PoolReport.h"
+#include "report/ReportFields.h"
 #include "platform/ui/QtText.h"
 #include "report/ReportDocument.h"
 #include "report/ui/BuildProgressWindow.h"
 #include "report/ui/ReportPreview.h"
 #include "report/ui/TemplateDesigner.h"
+#include "scales/ui/TUtilGhaF.h"
+#include "scales/ui/VpScaleReport.h"
 #include "shell/ui/AppWindows.h"
 #include "shell/ui/ProgramSetup.h"
 #include "shell/ui/TUtilf.h"
@@ -23,6 +28,12 @@ int main(int argc, char** argv) {
   ked::SetReportBuildProgressFactory(
       [](const std::string& title) { return ked::MakeBuildProgressWindow(title); });
   platform.designerWindow = [&](const std::string& path) { ked::ShowTemplateDesigner(path, platform); };
+  // The designer's lists of variables, each kept beside its window's value callback.
+  ked::RegisterReportFields(ked::kPoolTemplate, ked::PoolReportFields());
+  ked::RegisterReportFields("Equilibrage.frf", ked::BalancingReportFields());
+  ked::RegisterReportFields(ked::kVpScaleTemplate, ked::VpScaleReportFields());
+  ked::RegisterReportFields("ghanafm.frf", ked::GanaReportFields());
+  ked::RegisterReportFields("ghanagk.frf", ked::GanaReportFields());
   // The program's folder, or the user's for what it writes when it is installed.
   const auto files = ked::ProgramFiles::For(ked::S(QApplication::applicationDirPath()) + "/",
                                             ked::UserDataHome());
