@@ -155,6 +155,9 @@ QWidget* DesignerProperties::BuildObjectSheet() {
   SpHeight = MmField(sheet, "SpHeight", -1000, 1000);
   CbFontName = new QFontComboBox(sheet);  // the system's fonts
   CbFontName->setObjectName("CbFontName");
+  // The list of the system's fonts would otherwise set the sheet's width.
+  CbFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  CbFontName->setMinimumContentsLength(12);
   SpFontSize = new QDoubleSpinBox(sheet);
   SpFontSize->setObjectName("SpFontSize");
   SpFontSize->setRange(1, 200);
