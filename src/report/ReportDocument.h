@@ -39,6 +39,9 @@ struct ReportItem {
   double lineWidth = 0.2;      // lines, frames and text frames, in millimetres
   bool wrap = true;            // texts: words wrap inside the box
   std::string image;           // pictures: the bytes of a PNG or JPEG file
+  // "#rrggbb"; empty: black ink, no fill. Texts: the text and its frame; lines
+  // and frames: the stroke. Fill: the box's background (texts and frames).
+  std::string color, fill;
   bool operator==(const ReportItem&) const = default;
 };
 

@@ -37,6 +37,29 @@ std::vector<ReportField> ReportFieldsOf(const std::string& templatePath) {
   return fields;
 }
 
+std::vector<std::string> UsedVariables(const ReportTemplate& model) {
+  std::vector<std::string> names;
+  auto add = [&](const std::string& name) {
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(name);
+  };
+  for (const auto& page : model.pages)
+    for (const auto& band : page.bands) {
+      add(band.visibleIf.variable);
+      for (const auto& object : band.objects) {
+        add(object.visibleIf.variable);
+        const std::string& text = object.item.text;
+        for (size_t open = text.find('['); open != std::string::npos; open = text.find('[', open + 1)) {
+          const size_t close = text.find(']', open);
+          if (close == std::string::npos) break;
+          const std::string inside = text.substr(open + 1, close - open - 1);
+          add(inside.substr(0, inside.find('?')));
+        }
+      }
+    }
+  return names;
+}
+
 std::string FieldPlaceholder(const ReportField& field) { return "[" + field.name + "]"; }
 
 }  // namespace ked

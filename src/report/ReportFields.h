@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "report/ReportTemplate.h"
+
 namespace ked {
 
 struct ReportField {
@@ -19,6 +21,11 @@ void RegisterReportFields(const std::string& templateFile, std::vector<ReportFie
 // The registered fields of the template at a path (its file name compared
 // without regard to case), then "PAGE#", which every template has.
 std::vector<ReportField> ReportFieldsOf(const std::string& templatePath);
+// The variables a template asks for, each once, in the order met: the names
+// between brackets in its texts ("[MiTemps?a|b]" asks for MiTemps) and those
+// of its conditions.
+std::vector<std::string> UsedVariables(const ReportTemplate& model);
+
 // "[Name]", as inserted into a text.
 std::string FieldPlaceholder(const ReportField& field);
 

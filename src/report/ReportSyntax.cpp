@@ -1,5 +1,6 @@
 #include "report/ReportSyntax.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -80,6 +81,13 @@ std::string Quote(const std::string& text) {
     }
   }
   return out + "\"";
+}
+
+bool IsValidColor(const std::string& text) {
+  if (text.size() != 7 || text[0] != '#') return false;
+  for (size_t i = 1; i < text.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+  return true;
 }
 
 bool IsValidNumberFormat(const std::string& format) {
@@ -191,6 +199,14 @@ std::string FrameSidesWord(unsigned sides) {
   return word.empty() ? "none" : word;
 }
 
+// "color #rrggbb", "fill #rrggbb".
+bool ReadColor(OptionReader& reader, const std::string& option, std::string& color,
+               std::string& error) {
+  if (!reader.Word(color, option.c_str(), error)) return false;
+  if (!IsValidColor(color)) return error = "couleur inconnue « " + color + " » (#rrvvbb attendu)", false;
+  return true;
+}
+
 bool ReadLineWidth(OptionReader& reader, ReportItem& item, std::string& error) {
   if (!reader.Number(item.lineWidth, "width", error)) return false;
   if (item.lineWidth < 0) {
@@ -253,6 +269,10 @@ bool ReadTextOptions(OptionReader& reader, TemplateObject& object, std::string& 
         return error = "format inconnu « " + object.format + " »", false;
     } else if (option == "nowrap") {
       item.wrap = false;
+    } else if (option == "color") {
+      if (!ReadColor(reader, option, item.color, error)) return false;
+    } else if (option == "fill") {
+      if (!ReadColor(reader, option, item.fill, error)) return false;
     } else if (option == "if") {
       if (!reader.Condition(object.visibleIf, error)) return false;
     } else {
@@ -294,6 +314,10 @@ bool ReadLineOptions(OptionReader& reader, TemplateObject& object, std::string& 
     const Token& option = reader.Take();
     if (!option.quoted && option.text == "width") {
       if (!ReadLineWidth(reader, object.item, error)) return false;
+    } else if (!option.quoted && option.text == "color") {
+      if (!ReadColor(reader, option.text, object.item.color, error)) return false;
+    } else if (!option.quoted && option.text == "fill" && object.item.kind == ReportItem::Kind::Frame) {
+      if (!ReadColor(reader, option.text, object.item.fill, error)) return false;
     } else if (!option.quoted && option.text == "if") {
       if (!reader.Condition(object.visibleIf, error)) return false;
     } else {
@@ -359,6 +383,12 @@ ObjectLineStyle StyleOfObjectLine(const std::vector<Token>& tokens) {
 std::string WriteObjectLine(const TemplateObject& object, const ObjectLineStyle& style) {
   const ReportItem& item = object.item;
   const ReportItem defaults;
+  auto colors = [&] {
+    std::string out;
+    if (!item.color.empty()) out += " color " + item.color;
+    if (!item.fill.empty()) out += " fill " + item.fill;
+    return out;
+  };
   auto width = [&](double w) {
     return w != defaults.lineWidth || style.lineWidth ? " width " + FormatNumber(w) : std::string();
   };
@@ -367,10 +397,10 @@ std::string WriteObjectLine(const TemplateObject& object, const ObjectLineStyle&
   switch (item.kind) {
     case ReportItem::Kind::Line:
       return "line" + n(item.x) + n(item.y) + n(item.x + item.width) + n(item.y + item.height) +
-             width(item.lineWidth) + WriteVisibleIf(object.visibleIf);
+             width(item.lineWidth) + colors() + WriteVisibleIf(object.visibleIf);
     case ReportItem::Kind::Frame:
       return "frame" + n(item.x) + n(item.y) + n(item.width) + n(item.height) +
-             width(item.lineWidth) + WriteVisibleIf(object.visibleIf);
+             width(item.lineWidth) + colors() + WriteVisibleIf(object.visibleIf);
     case ReportItem::Kind::Picture:
       return "picture" + n(item.x) + n(item.y) + n(item.width) + n(item.height) +
              WriteVisibleIf(object.visibleIf) + " \"" + EncodeBase64(item.image) + "\"";
@@ -393,6 +423,7 @@ std::string WriteObjectLine(const TemplateObject& object, const ObjectLineStyle&
   }
   if (!object.format.empty()) line += " format " + Quote(object.format);
   if (!item.wrap) line += " nowrap";
+  line += colors();
   line += WriteVisibleIf(object.visibleIf);
   return line + " " + Quote(item.text);
 }

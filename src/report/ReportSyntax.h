@@ -41,6 +41,9 @@ bool ParseVisibleIf(const std::vector<Token>& tokens, size_t& pos, VisibleIf& co
 // " if Name", " if not Name", or nothing for an object or band always shown.
 std::string WriteVisibleIf(const VisibleIf& condition);
 
+// A colour of the format: "#" and six hexadecimal digits.
+bool IsValidColor(const std::string& text);
+
 // The numeric format of a text: "0", "0.00", "0,0"...; false when not one.
 bool IsValidNumberFormat(const std::string& format);
 

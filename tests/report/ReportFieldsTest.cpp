@@ -27,6 +27,18 @@ TEST(ReportFields, ATemplateGetsItsWindowsListThenThePageNumber) {
   EXPECT_EQ(FieldPlaceholder(ReportFieldsOf("Poules.frf")[0]), "[Titre]");
 }
 
+TEST(ReportFields, UsedVariablesAreThoseOfTextsAndConditions) {
+  TemplateParseError error;
+  auto model = ParseTemplate(
+      "KEDFRF 1\npage A4\nband child B height 10 if not MiTemps\n"
+      "  text 0 0 5 5 \"[Titre] p.[PAGE#] [Titre]\"\n"
+      "  text 0 0 5 5 if Pied \"[NbDo?oui|non] [ouvert\"\n",
+      error);
+  ASSERT_TRUE(model) << error.message;
+  EXPECT_EQ(UsedVariables(*model),
+            (std::vector<std::string>{"MiTemps", "Titre", "PAGE#", "Pied", "NbDo"}));
+}
+
 TEST(SampleReport, DatasetsGiveRowsAndVariablesTheirSamples) {
   RegisterReportFields("Poules.frf", {{"Titre", "Poule A"}, {"Tour", "1"}});
   TemplateParseError error;

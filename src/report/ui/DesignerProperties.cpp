@@ -1,6 +1,8 @@
 #include "report/ui/DesignerProperties.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
@@ -195,6 +197,20 @@ QWidget* DesignerProperties::BuildObjectSheet() {
   CbFormat->addItems({"", "0", "0.00", "0,00", "0,0"});
   CbFormat->setToolTip("Format des nombres : 0 sans décimale, 0,00 deux décimales avec une virgule");
   CkNoWrap = Check(sheet, "CkNoWrap", "Sans retour à la ligne");
+  EdColor = Line(sheet, "EdColor", "Couleur du texte ou du trait, #rrvvbb (vide : noir)");
+  EdFill = Line(sheet, "EdFill", "Couleur du fond, #rrvvbb (vide : aucun)");
+  auto colorRow = [&](QLineEdit* field, const char* name) {
+    auto* row = new QHBoxLayout;
+    field->setPlaceholderText(field == EdColor ? "noir" : "aucun");
+    auto* pick = new QPushButton("…", sheet);
+    pick->setObjectName(name);
+    pick->setAutoDefault(false);
+    pick->setMaximumWidth(30);
+    connect(pick, &QPushButton::clicked, this, [this, field] { PickColor(field); });
+    row->addWidget(field);
+    row->addWidget(pick);
+    return row;
+  };
   EdCondition = Line(sheet, "EdCondition", kConditionTip);
   CkConditionNot = Check(sheet, "CkConditionNot", "sauf si");
   form->addRow("Texte", EdText);
@@ -211,6 +227,8 @@ QWidget* DesignerProperties::BuildObjectSheet() {
   form->addRow("Épaisseur", SpLineWidth);
   form->addRow("Format", CbFormat);
   form->addRow("", CkNoWrap);
+  form->addRow("Couleur", colorRow(EdColor, "BtColor"));
+  form->addRow("Fond", colorRow(EdFill, "BtFill"));
   form->addRow("Si variable", EdCondition);
   form->addRow("", CkConditionNot);
   textOnly_ = {EdText, CbFontName, SpFontSize, CkBold, CkItalic, CkUnderline, CbAlign, CbVAlign,
@@ -232,6 +250,8 @@ QWidget* DesignerProperties::BuildObjectSheet() {
   connect(CbFormat, &QComboBox::activated, this, &DesignerProperties::OptionChange);
   connect(CbFormat->lineEdit(), &QLineEdit::editingFinished, this, &DesignerProperties::OptionChange);
   connect(EdCondition, &QLineEdit::editingFinished, this, &DesignerProperties::OptionChange);
+  connect(EdColor, &QLineEdit::editingFinished, this, &DesignerProperties::OptionChange);
+  connect(EdFill, &QLineEdit::editingFinished, this, &DesignerProperties::OptionChange);
   return sheet;
 }
 
@@ -306,8 +326,20 @@ void DesignerProperties::ShowObject(const TemplateObject& object) {
   SpLineWidth->setValue(item.lineWidth);
   CbFormat->setCurrentText(Q(object.format));
   CkNoWrap->setChecked(!item.wrap);
+  EdColor->setText(Q(item.color));
+  EdFill->setText(Q(item.fill));
+  EdFill->setEnabled(item.kind == ReportItem::Kind::Text || item.kind == ReportItem::Kind::Frame);
   EdCondition->setText(Q(object.visibleIf.variable));
   CkConditionNot->setChecked(object.visibleIf.negated);
+}
+
+void DesignerProperties::PickColor(QLineEdit* field) {
+  const QColor start = field->text().isEmpty() ? QColor(field == EdColor ? Qt::black : Qt::white)
+                                               : QColor(field->text());
+  const QColor chosen = QColorDialog::getColor(start, this, "Choisir une couleur");
+  if (!chosen.isValid()) return;
+  field->setText(chosen.name());
+  OptionChange();
 }
 
 void DesignerProperties::Changed() {
@@ -400,9 +432,17 @@ void DesignerProperties::OptionChange() {
   if (CkFrameRight->isChecked()) sides |= FrameRight;
   if (CkFrameBottom->isChecked()) sides |= FrameBottom;
   const bool isText = editor_.Selected()->item.kind == ReportItem::Kind::Text;
+  // A colour is written #rrggbb; what does not read is left as it was.
+  auto colorOf = [](QLineEdit* field, const std::string& was) {
+    const std::string typed = S(field->text().trimmed().toLower());
+    return typed.empty() || report_syntax::IsValidColor(typed) ? typed : was;
+  };
   editor_.ChangeSelected("Propriétés", [&](TemplateObject& object) {
     ReportItem& item = object.item;
     item.lineWidth = std::round(SpLineWidth->value() * 100) / 100;
+    if (item.kind != ReportItem::Kind::Picture) item.color = colorOf(EdColor, item.color);
+    if (item.kind == ReportItem::Kind::Text || item.kind == ReportItem::Kind::Frame)
+      item.fill = colorOf(EdFill, item.fill);
     if (IsVariableWord(variable)) object.visibleIf = {S(variable), CkConditionNot->isChecked()};
     if (object.visibleIf.variable.empty()) object.visibleIf.negated = false;
     if (!isText || item.kind != ReportItem::Kind::Text) return;

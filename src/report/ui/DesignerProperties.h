@@ -44,6 +44,7 @@ class DesignerProperties : public QStackedWidget {
   void GeometryChange();
   void FontChange();
   void OptionChange();
+  void PickColor(QLineEdit* field);
   void Changed();
 
   TemplateEditor& editor_;
@@ -70,6 +71,7 @@ class DesignerProperties : public QStackedWidget {
   QComboBox *CbAlign = nullptr, *CbVAlign = nullptr, *CbFormat = nullptr;
   QCheckBox *CkFrameLeft = nullptr, *CkFrameTop = nullptr, *CkFrameRight = nullptr,
             *CkFrameBottom = nullptr;
+  QLineEdit *EdColor = nullptr, *EdFill = nullptr;  // "#rrggbb", empty: black, none
   QLineEdit* EdCondition = nullptr;
   QCheckBox* CkConditionNot = nullptr;
   QWidget *pageSheet_ = nullptr, *bandSheet_ = nullptr, *objectSheet_ = nullptr;

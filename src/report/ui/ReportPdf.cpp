@@ -18,6 +18,10 @@ namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72;
 
+QColor InkOf(const ReportItem& item) {
+  return item.color.empty() ? QColor(Qt::black) : QColor(Q(item.color));
+}
+
 Qt::Alignment AlignmentOf(const ReportItem& item) {
   Qt::Alignment h = item.align == ReportAlign::Center  ? Qt::AlignHCenter
                     : item.align == ReportAlign::Right ? Qt::AlignRight
@@ -47,7 +51,7 @@ void PaintText(QPainter& painter, const ReportItem& item, const QRectF& box, dou
   const QRectF inner = box.adjusted(pad, 0, -pad, 0);
   int flags = static_cast<int>(AlignmentOf(item));
   if (item.wrap) flags |= Qt::TextWordWrap;
-  painter.setPen(Qt::black);
+  painter.setPen(InkOf(item));
   painter.drawText(inner, flags, Q(item.text));
   painter.restore();
   if (item.frame == FrameNone) return;
@@ -78,13 +82,15 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double pixelsPer
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   for (const auto& item : page.items) {
-    QPen pen(Qt::black);
+    QPen pen(InkOf(item));
     pen.setWidthF(std::max(0.0, item.lineWidth) * pixelsPerMm);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const QRectF box(item.x * pixelsPerMm, item.y * pixelsPerMm, item.width * pixelsPerMm,
                      item.height * pixelsPerMm);
+    if (!item.fill.empty() && item.kind != ReportItem::Kind::Line)
+      painter.fillRect(box.normalized(), QColor(Q(item.fill)));
     switch (item.kind) {
       case ReportItem::Kind::Text:
         PaintText(painter, item, box, pixelsPerMm);

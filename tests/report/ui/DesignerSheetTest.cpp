@@ -158,15 +158,20 @@ TEST_F(DesignerSheetTest, EveryOptionOfATextAndALine) {
   emit format->activated(format->currentIndex());
   Control<QCheckBox>("CkNoWrap")->setChecked(true);
   Type("EdCondition", "Payant");
+  Type("EdColor", "#C00000");
+  Type("EdFill", "jaune");  // not a colour: left as it was
+  EXPECT_EQ(Control<QLineEdit>("EdFill")->text(), "");
+  Type("EdFill", "#ffff00");
   Select(2, 3);  // frame 0 13 88 24 width 0.2 of band Parties
   EXPECT_FALSE(Control<QComboBox>("CbAlign")->isEnabled());  // texts only
   Control<QDoubleSpinBox>("SpLineWidth")->setValue(0.4);
+  Type("EdColor", "#0000ff");
   auto changes = SavedChanges();
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(changes[0].second,
             "  text 0 7 30 6 font \"DejaVu Serif\" 9 underline align right valign middle frame lb "
-            "width 0.5 format \"0,00\" nowrap if Payant \"Compétition :\"");
-  EXPECT_EQ(changes[1].second, "  frame 0 13 88 24 width 0.4");
+            "width 0.5 format \"0,00\" nowrap color #c00000 fill #ffff00 if Payant \"Compétition :\"");
+  EXPECT_EQ(changes[1].second, "  frame 0 13 88 24 width 0.4 color #0000ff");
 }
 
 TEST_F(DesignerSheetTest, ADoubleClickPlacesANewTextThere) {
