@@ -27,7 +27,7 @@ enum ReportFrameSide : unsigned {
 };
 
 struct ReportItem {
-  enum class Kind { Text, Line, Frame };
+  enum class Kind { Text, Line, Frame, Picture };
   Kind kind = Kind::Text;
   // Texts and frames: the box. Lines: from (x, y) to (x + width, y + height).
   double x = 0, y = 0, width = 0, height = 0;
@@ -38,6 +38,11 @@ struct ReportItem {
   unsigned frame = FrameNone;  // texts: the sides drawn around the box
   double lineWidth = 0.2;      // lines, frames and text frames, in millimetres
   bool wrap = true;            // texts: words wrap inside the box
+  std::string image;           // pictures: the bytes of a PNG or JPEG file
+  // "#rrggbb"; empty: black ink, no fill. Texts: the text and its frame; lines
+  // and frames: the stroke. Fill: the box's background (texts and frames).
+  std::string color, fill;
+  bool operator==(const ReportItem&) const = default;
 };
 
 struct ReportPage {

@@ -59,6 +59,12 @@ bool TfrReport::OpenTemplate(const std::string& path) {
   return true;
 }
 
+void TfrReport::SetTemplate(const std::string& path, const ReportTemplate& model) {
+  path_ = path;
+  template_ = std::make_unique<ReportTemplate>(model);
+  loadError_.clear();
+}
+
 // One build of a report: the engine's own filling, or the window's manual build.
 class ReportBuilder {
  public:

@@ -72,6 +72,8 @@ class TfrReport {
   // False when the file does not exist, the report keeping the template it held.
   // A malformed file is held too: building it reports the fault.
   bool OpenTemplate(const std::string& path);
+  // Holds a template already read (the designer's, being edited) as if from path.
+  void SetTemplate(const std::string& path, const ReportTemplate& model);
   // Builds the pages; false with a French message naming the file and the line
   // (malformed template) or the fault (endless dataset...).
   bool Build(ReportDocument& out, std::string& error);

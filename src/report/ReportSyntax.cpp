@@ -1,7 +1,10 @@
 #include "report/ReportSyntax.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+
+#include "report/Base64.h"
 
 namespace ked::report_syntax {
 
@@ -78,6 +81,13 @@ std::string Quote(const std::string& text) {
     }
   }
   return out + "\"";
+}
+
+bool IsValidColor(const std::string& text) {
+  if (text.size() != 7 || text[0] != '#') return false;
+  for (size_t i = 1; i < text.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+  return true;
 }
 
 bool IsValidNumberFormat(const std::string& format) {
@@ -189,6 +199,14 @@ std::string FrameSidesWord(unsigned sides) {
   return word.empty() ? "none" : word;
 }
 
+// "color #rrggbb", "fill #rrggbb".
+bool ReadColor(OptionReader& reader, const std::string& option, std::string& color,
+               std::string& error) {
+  if (!reader.Word(color, option.c_str(), error)) return false;
+  if (!IsValidColor(color)) return error = "couleur inconnue « " + color + " » (#rrvvbb attendu)", false;
+  return true;
+}
+
 bool ReadLineWidth(OptionReader& reader, ReportItem& item, std::string& error) {
   if (!reader.Number(item.lineWidth, "width", error)) return false;
   if (item.lineWidth < 0) {
@@ -251,6 +269,10 @@ bool ReadTextOptions(OptionReader& reader, TemplateObject& object, std::string& 
         return error = "format inconnu « " + object.format + " »", false;
     } else if (option == "nowrap") {
       item.wrap = false;
+    } else if (option == "color") {
+      if (!ReadColor(reader, option, item.color, error)) return false;
+    } else if (option == "fill") {
+      if (!ReadColor(reader, option, item.fill, error)) return false;
     } else if (option == "if") {
       if (!reader.Condition(object.visibleIf, error)) return false;
     } else {
@@ -265,11 +287,37 @@ bool ReadTextOptions(OptionReader& reader, TemplateObject& object, std::string& 
   return true;
 }
 
+// "picture ... [if ...] "<base64 of a PNG or JPEG file>"".
+bool ReadPictureOptions(OptionReader& reader, TemplateObject& object, std::string& error) {
+  bool haveImage = false;
+  while (!reader.AtEnd()) {
+    const Token& option = reader.Take();
+    if (option.quoted) {
+      auto bytes = DecodeBase64(option.text);
+      if (!bytes || PictureFormatOf(*bytes) == PictureFormat::None)
+        return error = "image PNG ou JPEG attendue", false;
+      if (haveImage) return error = "une seule image par objet", false;
+      object.item.image = std::move(*bytes);
+      haveImage = true;
+    } else if (option.text == "if") {
+      if (!reader.Condition(object.visibleIf, error)) return false;
+    } else {
+      return error = "option inconnue « " + option.text + " »", false;
+    }
+  }
+  if (!haveImage) return error = "image attendue entre guillemets", false;
+  return true;
+}
+
 bool ReadLineOptions(OptionReader& reader, TemplateObject& object, std::string& error) {
   while (!reader.AtEnd()) {
     const Token& option = reader.Take();
     if (!option.quoted && option.text == "width") {
       if (!ReadLineWidth(reader, object.item, error)) return false;
+    } else if (!option.quoted && option.text == "color") {
+      if (!ReadColor(reader, option.text, object.item.color, error)) return false;
+    } else if (!option.quoted && option.text == "fill" && object.item.kind == ReportItem::Kind::Frame) {
+      if (!ReadColor(reader, option.text, object.item.fill, error)) return false;
     } else if (!option.quoted && option.text == "if") {
       if (!reader.Condition(object.visibleIf, error)) return false;
     } else {
@@ -290,6 +338,7 @@ bool ParseObjectLine(const std::vector<Token>& tokens, TemplateObject& object, b
   if (kind == "text") item.kind = ReportItem::Kind::Text;
   else if (kind == "line") item.kind = ReportItem::Kind::Line;
   else if (kind == "frame") item.kind = ReportItem::Kind::Frame;
+  else if (kind == "picture") item.kind = ReportItem::Kind::Picture;
   else return false;
 
   OptionReader reader(tokens, 1);
@@ -312,28 +361,55 @@ bool ParseObjectLine(const std::vector<Token>& tokens, TemplateObject& object, b
     item.width = c;
     item.height = d;
   }
-  ok = item.kind == ReportItem::Kind::Text ? ReadTextOptions(reader, object, error)
-                                           : ReadLineOptions(reader, object, error);
+  switch (item.kind) {
+    case ReportItem::Kind::Text: ok = ReadTextOptions(reader, object, error); break;
+    case ReportItem::Kind::Picture: ok = ReadPictureOptions(reader, object, error); break;
+    default: ok = ReadLineOptions(reader, object, error); break;
+  }
   return true;
 }
 
-std::string WriteObjectLine(const TemplateObject& object) {
+ObjectLineStyle StyleOfObjectLine(const std::vector<Token>& tokens) {
+  ObjectLineStyle style;
+  style.lineWidth = false;
+  for (const Token& token : tokens) {
+    if (token.quoted) continue;
+    if (token.text == "font") style.font = true;
+    if (token.text == "width") style.lineWidth = true;
+  }
+  return style;
+}
+
+std::string WriteObjectLine(const TemplateObject& object, const ObjectLineStyle& style) {
   const ReportItem& item = object.item;
   const ReportItem defaults;
+  auto colors = [&] {
+    std::string out;
+    if (!item.color.empty()) out += " color " + item.color;
+    if (!item.fill.empty()) out += " fill " + item.fill;
+    return out;
+  };
+  auto width = [&](double w) {
+    return w != defaults.lineWidth || style.lineWidth ? " width " + FormatNumber(w) : std::string();
+  };
   auto n = [](double v) { return " " + FormatNumber(v); };
   std::string line;
   switch (item.kind) {
     case ReportItem::Kind::Line:
       return "line" + n(item.x) + n(item.y) + n(item.x + item.width) + n(item.y + item.height) +
-             " width" + n(item.lineWidth) + WriteVisibleIf(object.visibleIf);
+             width(item.lineWidth) + colors() + WriteVisibleIf(object.visibleIf);
     case ReportItem::Kind::Frame:
-      return "frame" + n(item.x) + n(item.y) + n(item.width) + n(item.height) + " width" +
-             n(item.lineWidth) + WriteVisibleIf(object.visibleIf);
+      return "frame" + n(item.x) + n(item.y) + n(item.width) + n(item.height) +
+             width(item.lineWidth) + colors() + WriteVisibleIf(object.visibleIf);
+    case ReportItem::Kind::Picture:
+      return "picture" + n(item.x) + n(item.y) + n(item.width) + n(item.height) +
+             WriteVisibleIf(object.visibleIf) + " \"" + EncodeBase64(item.image) + "\"";
     case ReportItem::Kind::Text:
       break;
   }
   line = "text" + n(item.x) + n(item.y) + n(item.width) + n(item.height);
-  line += " font " + Quote(item.font.family) + n(item.font.size);
+  if (style.font || item.font.family != defaults.font.family || item.font.size != defaults.font.size)
+    line += " font " + Quote(item.font.family) + n(item.font.size);
   if (item.font.bold) line += " bold";
   if (item.font.italic) line += " italic";
   if (item.font.underline) line += " underline";
@@ -347,6 +423,7 @@ std::string WriteObjectLine(const TemplateObject& object) {
   }
   if (!object.format.empty()) line += " format " + Quote(object.format);
   if (!item.wrap) line += " nowrap";
+  line += colors();
   line += WriteVisibleIf(object.visibleIf);
   return line + " " + Quote(item.text);
 }

@@ -25,7 +25,14 @@ std::string Quote(const std::string& text);
 // word is an object kind; then ok tells whether it was read, error why not.
 bool ParseObjectLine(const std::vector<Token>& tokens, TemplateObject& object, bool& ok,
                      std::string& error);
-std::string WriteObjectLine(const TemplateObject& object);
+// Options a line spells out although they hold their default value, so that
+// rewriting an edited line keeps what its author wrote.
+struct ObjectLineStyle {
+  bool font = false;       // texts: `font "DejaVu Sans" 10`
+  bool lineWidth = true;   // lines and frames: `width 0.2`
+};
+ObjectLineStyle StyleOfObjectLine(const std::vector<Token>& tokens);
+std::string WriteObjectLine(const TemplateObject& object, const ObjectLineStyle& style = {});
 
 // The words after "if": "Name" or "not Name", from tokens[pos] on; pos moves past
 // them. False (with the reason) when no name follows.
@@ -33,6 +40,9 @@ bool ParseVisibleIf(const std::vector<Token>& tokens, size_t& pos, VisibleIf& co
                     std::string& error);
 // " if Name", " if not Name", or nothing for an object or band always shown.
 std::string WriteVisibleIf(const VisibleIf& condition);
+
+// A colour of the format: "#" and six hexadecimal digits.
+bool IsValidColor(const std::string& text);
 
 // The numeric format of a text: "0", "0.00", "0,0"...; false when not one.
 bool IsValidNumberFormat(const std::string& format);

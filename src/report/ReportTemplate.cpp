@@ -25,11 +25,7 @@ constexpr BandKindName kBandKinds[] = {
     {BandKind::Child, "child"},
 };
 
-struct PaperSize {
-  const char* name;
-  double width, height;  // portrait
-};
-constexpr PaperSize kPapers[] = {
+const std::vector<PaperSize> kPapers = {
     {"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210}, {"Letter", 215.9, 279.4},
     {"Legal", 215.9, 355.6},
 };
@@ -114,6 +110,40 @@ bool ParseBand(const std::vector<Token>& t, TemplateBand& band, std::string& err
 
 }  // namespace
 
+const std::vector<PaperSize>& PaperSizes() { return kPapers; }
+
+bool SamePageLine(const TemplatePage& a, const TemplatePage& b) {
+  return a.widthMm == b.widthMm && a.heightMm == b.heightMm && a.marginLeft == b.marginLeft &&
+         a.marginTop == b.marginTop && a.marginRight == b.marginRight &&
+         a.marginBottom == b.marginBottom;
+}
+
+bool SameBandLine(const TemplateBand& a, const TemplateBand& b) {
+  return a.kind == b.kind && a.name == b.name && a.dataset == b.dataset &&
+         a.heightMm == b.heightMm && a.visibleIf == b.visibleIf;
+}
+
+bool SameObjectLine(const TemplateObject& a, const TemplateObject& b) {
+  return a.item == b.item && a.format == b.format && a.visibleIf == b.visibleIf;
+}
+
+std::string WritePageLine(const TemplatePage& page) {
+  std::string size = FormatNumber(page.widthMm) + " " + FormatNumber(page.heightMm);
+  for (const auto& p : kPapers) {
+    if (page.widthMm == p.width && page.heightMm == p.height) size = std::string(p.name) + " portrait";
+    if (page.widthMm == p.height && page.heightMm == p.width) size = std::string(p.name) + " landscape";
+  }
+  return "page " + size + " margins " + FormatNumber(page.marginLeft) + " " +
+         FormatNumber(page.marginTop) + " " + FormatNumber(page.marginRight) + " " +
+         FormatNumber(page.marginBottom);
+}
+
+std::string WriteBandLine(const TemplateBand& band) {
+  std::string out = "band " + std::string(BandKindKeyword(band.kind)) + " " + band.name;
+  if (!band.dataset.empty()) out += " dataset " + band.dataset;
+  return out + " height " + FormatNumber(band.heightMm) + WriteVisibleIf(band.visibleIf);
+}
+
 const char* BandKindKeyword(BandKind kind) {
   for (const auto& k : kBandKinds)
     if (k.kind == kind) return k.keyword;
@@ -151,15 +181,18 @@ std::optional<ReportTemplate> ParseTemplate(const std::string& text, TemplatePar
       report.title = t[1].text;
     } else if (word == "page") {
       TemplatePage page;
+      page.sourceLine = number;
       if (!ParsePage(t, page, message)) return fail(message);
       report.pages.push_back(std::move(page));
     } else if (word == "band") {
       if (report.pages.empty()) return fail("bande avant la ligne « page »");
       TemplateBand band;
+      band.sourceLine = number;
       if (!ParseBand(t, band, message)) return fail(message);
       report.pages.back().bands.push_back(std::move(band));
     } else {
       TemplateObject object;
+      object.sourceLine = number;
       bool ok = false;
       if (!ParseObjectLine(t, object, ok, message))
         return fail("ligne inconnue « " + (t[0].quoted ? t[0].text : word) + " »");
@@ -181,18 +214,9 @@ std::string WriteTemplate(const ReportTemplate& report) {
   std::string out = std::string(kMagic) + " " + std::to_string(kVersion) + "\n";
   if (!report.title.empty()) out += "title " + Quote(report.title) + "\n";
   for (const auto& page : report.pages) {
-    std::string size = FormatNumber(page.widthMm) + " " + FormatNumber(page.heightMm);
-    for (const auto& p : kPapers) {
-      if (page.widthMm == p.width && page.heightMm == p.height) size = std::string(p.name) + " portrait";
-      if (page.widthMm == p.height && page.heightMm == p.width) size = std::string(p.name) + " landscape";
-    }
-    out += "page " + size + " margins " + FormatNumber(page.marginLeft) + " " +
-           FormatNumber(page.marginTop) + " " + FormatNumber(page.marginRight) + " " +
-           FormatNumber(page.marginBottom) + "\n";
+    out += WritePageLine(page) + "\n";
     for (const auto& band : page.bands) {
-      out += "\nband " + std::string(BandKindKeyword(band.kind)) + " " + band.name;
-      if (!band.dataset.empty()) out += " dataset " + band.dataset;
-      out += " height " + FormatNumber(band.heightMm) + WriteVisibleIf(band.visibleIf) + "\n";
+      out += "\n" + WriteBandLine(band) + "\n";
       for (const auto& object : band.objects) out += "  " + WriteObjectLine(object) + "\n";
     }
   }
@@ -220,7 +244,11 @@ std::optional<ReportTemplate> LoadTemplateFile(const std::string& path, Template
 }
 
 FileResult SaveTemplateFile(const std::string& path, const ReportTemplate& report) {
-  return WriteWholeFile(path, WriteTemplate(report));
+  return SaveTemplateText(path, WriteTemplate(report));
+}
+
+FileResult SaveTemplateText(const std::string& path, const std::string& text) {
+  return WriteWholeFile(path, text);
 }
 
 }  // namespace ked

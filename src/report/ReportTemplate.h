@@ -29,6 +29,10 @@ struct TemplateObject {
   ReportItem item;
   std::string format;  // texts: the format of numeric values, "0", "0.00", "0,0"; empty: plain
   VisibleIf visibleIf;
+  // The file's line this was read from (1 for the first), 0 for one made since:
+  // saving writes the line back as it was while the object is unchanged.
+  int sourceLine = 0;
+  bool operator==(const TemplateObject&) const = default;
 };
 
 struct TemplateBand {
@@ -38,18 +42,40 @@ struct TemplateBand {
   double heightMm = 10;
   VisibleIf visibleIf;  // hidden, a band takes no room (page footers keep theirs)
   std::vector<TemplateObject> objects;
+  int sourceLine = 0;  // as for objects
+  bool operator==(const TemplateBand&) const = default;
 };
 
 struct TemplatePage {
   double widthMm = 210, heightMm = 297;
   double marginLeft = 15, marginTop = 15, marginRight = 15, marginBottom = 15;
   std::vector<TemplateBand> bands;
+  int sourceLine = 0;  // as for objects
+  bool operator==(const TemplatePage&) const = default;
 };
 
 struct ReportTemplate {
   std::string title;  // shown in the preview's caption
   std::vector<TemplatePage> pages;
+  bool operator==(const ReportTemplate&) const = default;
 };
+
+// The same statement line, whatever line it was read from: a band or a page
+// without its content, an object as a whole.
+bool SamePageLine(const TemplatePage& a, const TemplatePage& b);
+bool SameBandLine(const TemplateBand& a, const TemplateBand& b);
+bool SameObjectLine(const TemplateObject& a, const TemplateObject& b);
+
+// The statement lines, without indentation or line end.
+std::string WritePageLine(const TemplatePage& page);
+std::string WriteBandLine(const TemplateBand& band);
+
+// The paper names of the format, portrait sizes in millimetres.
+struct PaperSize {
+  const char* name;
+  double width, height;
+};
+const std::vector<PaperSize>& PaperSizes();
 
 struct TemplateParseError {
   int line = 0;  // 1 for the first line of the file
@@ -68,7 +94,9 @@ std::string TemplateErrorMessage(const std::string& path, const TemplateParseErr
 // reason being in error (line 0 for a missing or unreadable file).
 inline constexpr std::size_t kTemplateFileLimit = 16 * kMegabyte;
 std::optional<ReportTemplate> LoadTemplateFile(const std::string& path, TemplateParseError& error);
-// Written whole (platform/WholeFile.h); the French message naming the file on failure.
+// Written whole (platform/WholeFile.h): the file holds the old text or the new
+// one, never a mixture; the French message naming the file on failure.
 FileResult SaveTemplateFile(const std::string& path, const ReportTemplate& report);
+FileResult SaveTemplateText(const std::string& path, const std::string& text);
 
 }  // namespace ked

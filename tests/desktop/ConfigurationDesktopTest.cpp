@@ -39,10 +39,11 @@ TEST_F(ConfigurationDesktopTest, AVisitToAnotherApplicationKeepsItUnlocked) {
   EXPECT_TRUE(Unlocked());
   EXPECT_EQ(contact->text(), "0622222222(Luc)");
 
-  // Another window of the program, then back: locked again, as it should.
+  // Another window of the program, then back: still unlocked, the password
+  // holding for the program's session.
   ComeBackTo(Main());
   ComeBackTo(Window());
-  EXPECT_FALSE(Unlocked());
+  EXPECT_TRUE(Unlocked());
 }
 
 TEST_F(ConfigurationDesktopTest, ACommitteeNameTypedAndSavedIsWrittenWithoutABox) {

@@ -82,7 +82,7 @@ TEST(ReportCondition, ObjectsAndBandsReadAndWriteTheirCondition) {
       {"text 0 0 10 5 \"x\" if not MiTemps bold", {"MiTemps", true}, " bold if not MiTemps \"x\""},
       {"line 0 0 10 0 if not A", {"A", true}, "width 0.2 if not A"},
       {"frame 0 0 10 5 width 0.5 if B", {"B", false}, "width 0.5 if B"},
-      {"text 0 0 10 5 \"x\"", {}, "10 \"x\""},
+      {"text 0 0 10 5 \"x\"", {}, "text 0 0 10 5 \"x\""},  // no default font written
       {"band child B height 5 if not MiTemps", {"MiTemps", true}, "height 5 if not MiTemps"},
       {"band masterdata B if C dataset frUserDataset1 height 5", {"C", false},
        "dataset frUserDataset1 height 5 if C"},

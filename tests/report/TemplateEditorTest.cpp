@@ -1,8 +1,11 @@
 // The designer's edits on the pool-like template: hit testing on the stacked
-// bands, edits kept inside their band, and the modified flag.
+// bands, edits kept inside their band, every edit undone and redone, the
+// modified flag, placement of new objects, bands and page setup.
 #include "report/TemplateEditor.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "report/ReportTestTemplates.h"
 
@@ -95,6 +98,192 @@ TEST_F(TemplateEditorTest, SelectionOutsideTheTemplateIsRefused) {
   }
   editor.AddObject(7, ReportItem::Kind::Frame);
   EXPECT_FALSE(editor.Modified());
+}
+
+// Each edit, undone, gives back the template as it was, and redone, the template
+// as it was after it; the saved text follows.
+TEST_F(TemplateEditorTest, EveryEditIsUndoneAndRedone) {
+  TemplatePage landscape = editor.Page();
+  landscape.widthMm = 150;
+  TemplateBand renamed = editor.Page().bands[1];
+  renamed.name = "Tours";
+  renamed.dataset = "frUserDataset1";
+  renamed.visibleIf = {"MiTemps", true};
+  renamed.kind = BandKind::Child;
+  const struct {
+    const char* what;
+    std::function<void(TemplateEditor&)> edit;
+  } cases[] = {
+      {"move", [](TemplateEditor& e) { e.Select(ObjectRef{1, 0}); e.MoveSelectedTo(0, 3); }},
+      {"nudge", [](TemplateEditor& e) { e.Select(ObjectRef{1, 0}); e.MoveSelectedBy(0, 0.1); }},
+      {"resize", [](TemplateEditor& e) { e.Select(ObjectRef{1, 0}); e.ResizeSelected(20, 4); }},
+      {"text", [](TemplateEditor& e) { e.Select(ObjectRef{1, 0}); e.SetSelectedText("x"); }},
+      {"align", [](TemplateEditor& e) { e.Select(ObjectRef{1, 0}); e.SetSelectedAlign(ReportAlign::Right); }},
+      {"font", [](TemplateEditor& e) { e.Select(ObjectRef{1, 0}); e.SetSelectedFont({"DejaVu Serif", 12, true}); }},
+      {"frame", [](TemplateEditor& e) {
+         e.Select(ObjectRef{1, 0});
+         e.ChangeSelected("Cadre", [](TemplateObject& o) { o.item.frame = FrameLeft | FrameBottom; });
+       }},
+      {"remove", [](TemplateEditor& e) { e.Select(ObjectRef{2, 0}); e.RemoveSelected(); }},
+      {"add", [](TemplateEditor& e) { e.AddObject(0, ReportItem::Kind::Frame); }},
+      {"add at", [](TemplateEditor& e) { e.AddObjectAt(3, ReportItem::Kind::Text, 20, 1); }},
+      {"paste", [](TemplateEditor& e) { e.Select(ObjectRef{0, 0}); e.DuplicateSelected(); }},
+      {"page", [&](TemplateEditor& e) { e.SetPageSetup(landscape); }},
+      {"add page", [](TemplateEditor& e) { e.AddPage(); }},
+      {"title", [](TemplateEditor& e) { e.SetTitle("Autre"); }},
+      {"band", [&](TemplateEditor& e) { e.SetBand(1, renamed); }},
+      {"band height", [](TemplateEditor& e) { e.SetBandHeight(2, 25); }},
+      {"add band", [](TemplateEditor& e) { e.Select(ObjectRef{0, -1}); e.AddBand(BandKind::Title, "T"); }},
+      {"remove band", [](TemplateEditor& e) { e.RemoveBand(1); }},
+      {"move band", [](TemplateEditor& e) { e.MoveBand(3, -2); }},
+  };
+  for (const auto& c : cases) {
+    TemplateEditor e(Pool(), test::kPoolTemplate);
+    const ReportTemplate before = e.Model();
+    c.edit(e);
+    const ReportTemplate after = e.Model();
+    EXPECT_NE(after, before) << c.what;
+    EXPECT_TRUE(e.Modified()) << c.what;
+    EXPECT_NE(e.Text(), test::kPoolTemplate) << c.what;
+    ASSERT_TRUE(e.CanUndo()) << c.what;
+    e.Undo();
+    EXPECT_EQ(e.Model(), before) << c.what;
+    EXPECT_FALSE(e.Modified()) << c.what;
+    EXPECT_EQ(e.Text(), test::kPoolTemplate) << c.what;
+    e.Redo();
+    EXPECT_EQ(e.Model(), after) << c.what;
+    EXPECT_FALSE(e.CanRedo()) << c.what;
+  }
+}
+
+TEST_F(TemplateEditorTest, UndoRedoKeepsItsPlaceAndTheSavedState) {
+  TemplateEditor e(Pool(), test::kPoolTemplate);
+  e.Select(ObjectRef{1, 0});
+  e.MoveSelectedTo(0, 1);
+  e.MoveSelectedTo(0, 2);
+  e.MoveSelectedTo(0, 3);
+  e.MarkSaved();
+  EXPECT_FALSE(e.Modified());
+  e.Undo();
+  e.Undo();
+  EXPECT_EQ(e.Model().pages[0].bands[1].objects[0].item.y, 1);
+  EXPECT_TRUE(e.Modified());
+  EXPECT_EQ(e.UndoLabel(), "Déplacer");
+  e.Redo();
+  e.Redo();
+  EXPECT_FALSE(e.Modified());  // back to what was saved
+  e.Undo();
+  e.Select(ObjectRef{1, 0});
+  e.MoveSelectedTo(0, 4);  // a new edit: what was saved cannot come back by redo
+  EXPECT_FALSE(e.CanRedo());
+  e.Undo();
+  EXPECT_TRUE(e.Modified());
+  EXPECT_EQ(e.Model().pages[0].bands[1].objects[0].item.y, 2);
+}
+
+TEST_F(TemplateEditorTest, AGestureAndTypingAreOneStepEach) {
+  TemplateEditor e(Pool(), test::kPoolTemplate);
+  e.Select(ObjectRef{1, 0});
+  e.BeginGesture();
+  for (int y = 1; y <= 4; ++y) e.MoveSelectedTo(0, y);
+  e.ResizeSelected(30, 5);
+  e.EndGesture();
+  for (const char* text : {"T", "To", "Tou"}) e.SetSelectedText(text);
+  e.Select(ObjectRef{2, 0});
+  e.SetSelectedText("Autre");
+  e.Undo();
+  EXPECT_EQ(e.Model().pages[0].bands[2].objects[0].item.text, "Table [Table] : [Visit]");
+  e.Undo();
+  EXPECT_EQ(e.Model().pages[0].bands[1].objects[0].item.text, "Tour [Tour]");
+  EXPECT_EQ(e.Model().pages[0].bands[1].objects[0].item.y, 4);
+  e.Undo();
+  EXPECT_EQ(e.Model(), Pool());
+  EXPECT_FALSE(e.CanUndo());
+}
+
+TEST_F(TemplateEditorTest, NewObjectsGoWhereThereIsRoom) {
+  // Band Donnees1: 80 x 10 mm, its text at 0,0 80 x 5.
+  editor.AddObject(1, ReportItem::Kind::Text);  // 40 x 6: no room, the band grows
+  const auto& band = editor.Model().pages[0].bands[1];
+  ASSERT_EQ(band.objects.size(), 2u);
+  EXPECT_EQ(band.objects[1].item.y, 5);
+  EXPECT_EQ(band.heightMm, 11);
+  editor.AddObject(1, ReportItem::Kind::Frame);  // 40 x 10 fits nowhere either
+  for (size_t i = 0; i < band.objects.size(); ++i)
+    for (size_t j = 0; j < i; ++j) {
+      const ReportItem &a = band.objects[i].item, &b = band.objects[j].item;
+      EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                   b.y < a.y + a.height) << i << " covers " << j;
+    }
+  editor.AddObject(0, ReportItem::Kind::Line);  // room below the header's text
+  EXPECT_EQ(editor.Selected()->item.y, 5);
+  editor.AddObjectAt(3, ReportItem::Kind::Text, 30.26, 2.4);  // where clicked, on the grid
+  EXPECT_EQ(editor.Selected()->item.x, 30);
+  EXPECT_EQ(editor.Selected()->item.y, 2);
+  editor.SetSnapToGrid(false);
+  editor.AddObjectAt(3, ReportItem::Kind::Line, 30.26, 2.44);
+  EXPECT_DOUBLE_EQ(editor.Selected()->item.x, 30.3);
+  EXPECT_DOUBLE_EQ(editor.Selected()->item.y, 2.4);
+}
+
+TEST_F(TemplateEditorTest, MultipleSelectionMovesAlignsAndSizesTogether) {
+  editor.AddObjectAt(1, ReportItem::Kind::Text, 10, 4);  // 40 x 6
+  editor.Select(ObjectRef{1, 0});
+  editor.ToggleSelect(ObjectRef{1, 1});
+  ASSERT_EQ(editor.SelectedObjects().size(), 2u);
+  editor.MoveSelectedBy(0, -1);  // the first text cannot go up: it stays; the new one goes
+  EXPECT_EQ(editor.Model().pages[0].bands[1].objects[0].item.y, 0);
+  EXPECT_EQ(editor.Model().pages[0].bands[1].objects[1].item.y, 3);
+  editor.SameSizeSelected(true, false);  // to the current one, the new text
+  EXPECT_EQ(editor.Model().pages[0].bands[1].objects[0].item.width, 40);
+  editor.AlignSelected(AlignEdge::Left);
+  EXPECT_EQ(editor.Model().pages[0].bands[1].objects[0].item.x, 10);
+  const std::string copied = editor.CopySelected();
+  editor.RemoveSelected();
+  EXPECT_TRUE(editor.Model().pages[0].bands[1].objects.empty());
+  ASSERT_TRUE(editor.Paste(copied, 2));
+  EXPECT_EQ(editor.Model().pages[0].bands[2].objects.size(), 3u);
+  EXPECT_EQ(editor.SelectedObjects().size(), 2u);
+  editor.DuplicateSelected();  // lies 2 mm off its original
+  const auto& objects = editor.Model().pages[0].bands[2].objects;
+  ASSERT_EQ(objects.size(), 5u);
+  EXPECT_EQ(objects[3].item.x, objects[1].item.x + 2);
+  EXPECT_FALSE(editor.Paste("text 0 0 5 5 gras \"x\"\n", 2));
+  EXPECT_FALSE(editor.Paste("page A4\n", 2));
+}
+
+TEST_F(TemplateEditorTest, PageSetupAndBandsRefuseWhatTheFileCannotHold) {
+  TemplatePage page = editor.Page();
+  page.marginLeft = 60;
+  page.marginRight = 40;  // nothing left between them
+  editor.SetPageSetup(page);
+  TemplateBand band = editor.Page().bands[1];
+  for (const char* name : {"", "deux mots", "guil\"let"}) {
+    band.name = name;
+    EXPECT_FALSE(editor.SetBand(1, band)) << name;
+  }
+  band.name = "Ok";
+  band.visibleIf.variable = "a b";
+  EXPECT_FALSE(editor.SetBand(1, band));
+  EXPECT_FALSE(editor.Modified());
+  editor.SetBandHeight(1, 2);  // its text reaches 5 mm
+  EXPECT_EQ(editor.Page().bands[1].heightMm, 5);
+  EXPECT_EQ(editor.FreeBandName(), "Bande1");
+  editor.Select(ObjectRef{3, -1});
+  editor.AddBand(BandKind::Summary, editor.FreeBandName());
+  EXPECT_EQ(editor.Page().bands[4].name, "Bande1");
+  EXPECT_EQ(editor.FreeBandName(), "Bande2");
+  editor.MoveBand(4, -4);
+  EXPECT_EQ(editor.Page().bands[0].name, "Bande1");
+  EXPECT_EQ(editor.Selection(), (ObjectRef{0, -1}));
+}
+
+TEST_F(TemplateEditorTest, BandEdgeIsFoundNearTheLowerEdge) {
+  // Band 1 spans 30..40 mm from the canvas' top, 10..90 across.
+  EXPECT_EQ(editor.BandEdgeAt(50, 40.5), 1);
+  EXPECT_EQ(editor.BandEdgeAt(50, 39.2), 1);
+  EXPECT_EQ(editor.BandEdgeAt(50, 37), std::nullopt);
+  EXPECT_EQ(editor.BandEdgeAt(5, 40), std::nullopt);
 }
 
 }  // namespace

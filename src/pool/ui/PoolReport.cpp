@@ -23,6 +23,12 @@ void PoolReportGetValue(const Pool& pool, const RoundTable& printed, bool serpen
   else if (const auto* number = std::get_if<long long>(&answer)) value = *number;
 }
 
+std::vector<ReportField> PoolReportFields() {
+  return {{"Titre", "Poule A - Coupe de Belmorie"}, {"Affiche", "Optimisé"}, {"Tour", "1"},
+          {"Table", "1"},  {"Visit", "DUPONT"},     {"NumVis", "2"},
+          {"Recep", "MARTIN"}, {"NumRec", "1"}};
+}
+
 void PoolReportManualBuild(int count, TfrUserDataset& tables, TfrUserDataset& rounds,
                            ReportBuildPage& page) {
   StartNextPage(page);

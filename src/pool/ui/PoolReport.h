@@ -6,6 +6,7 @@
 
 #include "pool/Utildec.h"
 #include "report/ReportEngine.h"
+#include "report/ReportFields.h"
 
 namespace ked {
 
@@ -19,6 +20,9 @@ void SetPoolReportRows(int count, TfrUserDataset& tables, TfrUserDataset& rounds
 void PoolReportGetValue(const Pool& pool, const RoundTable& printed, bool serpentine,
                         const TfrUserDataset& tables, const TfrUserDataset& rounds,
                         const std::string& name, ReportValue& value);
+
+// The names PoolReportGetValue answers, with a sample of each (the designer's list).
+std::vector<ReportField> PoolReportFields();
 
 // The manual build of the report's page.
 void PoolReportManualBuild(int count, TfrUserDataset& tables, TfrUserDataset& rounds,

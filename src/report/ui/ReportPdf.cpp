@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -17,6 +18,10 @@ namespace ked {
 namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72;
+
+QColor InkOf(const ReportItem& item) {
+  return item.color.empty() ? QColor(Qt::black) : QColor(Q(item.color));
+}
 
 Qt::Alignment AlignmentOf(const ReportItem& item) {
   Qt::Alignment h = item.align == ReportAlign::Center  ? Qt::AlignHCenter
@@ -47,7 +52,7 @@ void PaintText(QPainter& painter, const ReportItem& item, const QRectF& box, dou
   const QRectF inner = box.adjusted(pad, 0, -pad, 0);
   int flags = static_cast<int>(AlignmentOf(item));
   if (item.wrap) flags |= Qt::TextWordWrap;
-  painter.setPen(Qt::black);
+  painter.setPen(InkOf(item));
   painter.drawText(inner, flags, Q(item.text));
   painter.restore();
   if (item.frame == FrameNone) return;
@@ -57,19 +62,36 @@ void PaintText(QPainter& painter, const ReportItem& item, const QRectF& box, dou
   if (item.frame & FrameBottom) painter.drawLine(box.bottomLeft(), box.bottomRight());
 }
 
+// The picture as large as its box allows, its proportions kept, centred.
+void PaintPicture(QPainter& painter, const ReportItem& item, const QRectF& box) {
+  QImage image;
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(item.image.data()),
+                          static_cast<int>(item.image.size())) ||
+      image.isNull())
+    return;
+  QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+  const QRectF target(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(target, image);
+  painter.restore();
+}
+
 }  // namespace
 
 void PaintReportPage(QPainter& painter, const ReportPage& page, double pixelsPerMm) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   for (const auto& item : page.items) {
-    QPen pen(Qt::black);
+    QPen pen(InkOf(item));
     pen.setWidthF(std::max(0.0, item.lineWidth) * pixelsPerMm);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const QRectF box(item.x * pixelsPerMm, item.y * pixelsPerMm, item.width * pixelsPerMm,
                      item.height * pixelsPerMm);
+    if (!item.fill.empty() && item.kind != ReportItem::Kind::Line)
+      painter.fillRect(box.normalized(), QColor(Q(item.fill)));
     switch (item.kind) {
       case ReportItem::Kind::Text:
         PaintText(painter, item, box, pixelsPerMm);
@@ -79,6 +101,9 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double pixelsPer
         break;
       case ReportItem::Kind::Frame:
         if (item.lineWidth > 0) painter.drawRect(box);
+        break;
+      case ReportItem::Kind::Picture:
+        PaintPicture(painter, item, box);
         break;
     }
   }

@@ -161,6 +161,13 @@ void TUtilGhaF::Print(const char* templateName) {
   PreviewReport(frReport1, ctx_.platform);
 }
 
+std::vector<ReportField> GanaReportFields() {
+  return {{"EqA", "Équipe A"}, {"EqB", "Équipe B"}, {"EqC", "Équipe C"}, {"Ta1", "1"},
+          {"Ta2", "2"},        {"Ta3", "3"},        {"Se1", "Série 1"},  {"Se2", "Série 2"},
+          {"Se3", "Série 3"},  {"Time1", "14:00"},  {"Time2", "15:10"},  {"Time3", "16:20"},
+          {"Time4", "17:30"},  {"NbDo", "8"},       {"MiTemps", "1"}};
+}
+
 void TUtilGhaF::frReport1GetValue(const std::string& name, ReportValue& value) {
   const struct {
     const char* name;

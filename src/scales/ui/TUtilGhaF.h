@@ -3,6 +3,7 @@
 // tables over three series of boards.
 #include "platform/ui/KedWindow.h"
 #include "report/ReportEngine.h"
+#include "report/ReportFields.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -11,6 +12,10 @@ class QRadioButton;
 class QSpinBox;
 
 namespace ked {
+
+// The names frReport1GetValue answers for "ghanafm.frf" and "ghanagk.frf", with
+// a sample of each (the designer's list).
+std::vector<ReportField> GanaReportFields();
 
 class TUtilGhaF : public KedWindow {
   Q_OBJECT

@@ -9,6 +9,10 @@ void SetVpScaleRows(TfrUserDataset& dataset) {
   dataset.RangeEndCount = kVpScaleRows;
 }
 
+std::vector<ReportField> VpScaleReportFields() {
+  return {{"Nbr_Donnes", "Match en 20 donnes"}, {"d_i", "12"}, {"d_PvG", "15,36"}, {"d_PvP", "4,64"}};
+}
+
 void VpScaleValue(int deals, int row, const LocaleFormat& locale, const std::string& name,
                   ReportValue& value) {
   const auto margin = [&] {

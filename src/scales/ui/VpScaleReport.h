@@ -5,6 +5,7 @@
 
 #include "platform/LocaleFormat.h"
 #include "report/ReportEngine.h"
+#include "report/ReportFields.h"
 
 namespace ked {
 
@@ -12,6 +13,9 @@ inline constexpr const char* kVpScaleTemplate = "Impress_Pv.frf";
 
 // The dataset ends after the rows 0 to 87.
 void SetVpScaleRows(TfrUserDataset& dataset);
+
+// The names VpScaleValue answers, with a sample of each (the designer's list).
+std::vector<ReportField> VpScaleReportFields();
 
 // Answers "Nbr_Donnes", "d_i", "d_PvG" and "d_PvP" for the row; leaves any
 // other name untouched.

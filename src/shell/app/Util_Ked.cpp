@@ -2,15 +2,20 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "balancing/ui/BalancingReportFields.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/ProgramFonts.h"
 #include "platform/ui/QtPlatform.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/SingleInstance.h"
+#include "pool/ui/PoolReport.h"
 #include "report/ReportDocument.h"
+#include "report/ReportFields.h"
 #include "report/ui/BuildProgressWindow.h"
 #include "report/ui/ReportPreview.h"
 #include "report/ui/TemplateDesigner.h"
+#include "scales/ui/TUtilGhaF.h"
+#include "scales/ui/VpScaleReport.h"
 #include "shell/ui/AppWindows.h"
 #include "shell/ui/ProgramSetup.h"
 #include "shell/ui/TUtilf.h"
@@ -31,6 +36,12 @@ int main(int argc, char** argv) {
   ked::SetReportBuildProgressFactory(
       [](const std::string& title) { return ked::MakeBuildProgressWindow(title); });
   platform.designerWindow = [&](const std::string& path) { ked::ShowTemplateDesigner(path, platform); };
+  // The designer's lists of variables, each kept beside its window's value callback.
+  ked::RegisterReportFields(ked::kPoolTemplate, ked::PoolReportFields());
+  ked::RegisterReportFields("Equilibrage.frf", ked::BalancingReportFields());
+  ked::RegisterReportFields(ked::kVpScaleTemplate, ked::VpScaleReportFields());
+  ked::RegisterReportFields("ghanafm.frf", ked::GanaReportFields());
+  ked::RegisterReportFields("ghanagk.frf", ked::GanaReportFields());
   // The program's folder, or the user's for what it writes when it is installed.
   const auto files = ked::ProgramFiles::OfRunningProgram();
   // Already running from this folder for this user: that copy comes to the front.

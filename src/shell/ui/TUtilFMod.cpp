@@ -225,6 +225,8 @@ void TUtilFMod::FormActivate() {
     b->setEnabled(false);
   EditPasseword_->clear();
   EditPasseword_->setEnabled(true);
+  // Once given, the password holds for the rest of the program's session.
+  if (unlocked_) Unlock();
 }
 
 void TUtilFMod::ShowConfiguration() {
@@ -241,6 +243,11 @@ void TUtilFMod::ShowConfiguration() {
 
 void TUtilFMod::EditPassewordChange() {
   if (!IsConfigurationPassword(S(EditPasseword_->text()))) return;
+  unlocked_ = true;
+  Unlock();
+}
+
+void TUtilFMod::Unlock() {
   BtAppel_->setEnabled(true);
   Btcrendarb_->setEnabled(true);
   BtEnregistre_->setEnabled(true);

@@ -46,6 +46,9 @@ class TUtilFMod : public KedWindow {
   QPushButton* NewButton(const char* name, const QString& caption, void (TUtilFMod::*click)());
   void ShowConfiguration();
   void DesignForm(const std::string& button);
+  void Unlock();
+
+  bool unlocked_ = false;  // the password was given in this session
 
   CommitteeConfig& config_;
   TfrReport report_;

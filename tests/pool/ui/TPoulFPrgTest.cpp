@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "pool/ui/PoolReport.h"
+#include "report/FieldListChecks.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -412,6 +415,26 @@ TEST_F(PoolWindow, AnEmptyTeamListHasNoRound) {
   QTest::mouseClick(Find<QPushButton>("Edition"), Qt::LeftButton);
   ASSERT_EQ(fake.previews.size(), 1u);
   EXPECT_EQ(Texts(fake.previews[0]->pages[0]).find("Tour "), std::string::npos);
+}
+
+// The designer's list of the pool's variables is what the value callback
+// answers, and holds every variable that Poules.frf asks for.
+TEST_F(PoolWindow, TheDesignersFieldsAreWhatTheCallbackAnswers) {
+  Activate();
+  std::filesystem::copy_file(kData + "eighteen.txt", lists.File("eighteen.txt"));
+  Import(lists.File("eighteen.txt"));
+  ASSERT_TRUE(window.PoolLoaded());
+  TfrUserDataset tables("frUserDataset1"), rounds("frUserDataset2");
+  auto answer = [&](const std::string& name) {
+    ReportValue value;
+    PoolReportGetValue(window.CurrentPool(), window.Optimised(), false, tables, rounds, name, value);
+    return value;
+  };
+  for (const ReportField& field : PoolReportFields())
+    EXPECT_FALSE(std::holds_alternative<std::monostate>(answer(field.name))) << field.name;
+  const ReportValue unknown = answer("Inconnu");
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(unknown));
+  test::ExpectFieldsCoverTemplate(PoolReportFields(), "Poules.frf");
 }
 
 }  // namespace

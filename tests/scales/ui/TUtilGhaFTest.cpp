@@ -10,6 +10,7 @@
 #include "platform/RuntimeConvert.h"
 #include "platform/ui/QtText.h"
 #include "scales/ui/ReportTexts.h"
+#include "report/FieldListChecks.h"
 #include "scales/ui/TUtilGhaF.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
@@ -192,6 +193,17 @@ TEST_F(GanaWindow, AMissingTemplateIsReportedAndNothingPrinted) {
 TEST_F(GanaWindow, QuitterHides) {
   Click("BpQuitter");
   EXPECT_FALSE(window->isVisible());
+}
+
+// The designer's list of the GaNa variables is what the value callback answers,
+// and holds every variable that ghanafm.frf and ghanagk.frf ask for.
+TEST_F(GanaWindow, TheDesignersFieldsAreWhatTheCallbackAnswers) {
+  for (const ReportField& field : GanaReportFields()) {
+    EXPECT_FALSE(std::holds_alternative<std::monostate>(Value(field.name.c_str()))) << field.name;
+  }
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(Value("Inconnu")));
+  for (const char* file : {"ghanafm.frf", "ghanagk.frf"})
+    ExpectFieldsCoverTemplate(GanaReportFields(), file);
 }
 
 }  // namespace

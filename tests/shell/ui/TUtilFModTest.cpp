@@ -168,7 +168,7 @@ TEST_F(TUtilFModTest, OnlyTheExactPasswordUnlocks) {
   }
 }
 
-TEST_F(TUtilFModTest, SwitchingAwayAndBackLocksAgainAndReloadsTheFile) {
+TEST_F(TUtilFModTest, SwitchingAwayAndBackReloadsTheFileAndKeepsThePasswordGiven) {
   Activate(*window);
   QTest::keyClicks(Control("EditPasseword"), "verm");
   SwitchAwayAndBack();
@@ -182,9 +182,15 @@ TEST_F(TUtilFModTest, SwitchingAwayAndBackLocksAgainAndReloadsTheFile) {
   ASSERT_EQ(name->text(), "du Sud");
   ASSERT_TRUE(WritePrivateProfileString("Frais", "Fr_A", "101,25", Ini()));
   SwitchAwayAndBack();
-  ExpectLocked();
   EXPECT_EQ(name->text(), "de l'Est");  // not saved: lost
   EXPECT_EQ(Control("EdFrA1")->text(), "101,25");
+  // The password, once given, holds for the program's session: not asked again
+  // before the next form.
+  EXPECT_TRUE(Unlocked());
+  for (const char* button : kTemplateButtons) EXPECT_TRUE(Button(button)->isEnabled()) << button;
+  EXPECT_TRUE(Control("EdCpNm1")->isEnabled());
+  EXPECT_FALSE(Control("EditPasseword")->isEnabled());
+  EXPECT_EQ(Control("EditPasseword")->text(), "");
 }
 
 TEST_F(TUtilFModTest, ReturnFromAnotherApplicationKeepsTheWindowAsItWas) {

@@ -1,0 +1,119 @@
+// Pictures in templates: base64 both ways, the "picture" line read and
+// written, what is refused with its line, and a picture added by the designer
+// that saves, reads back and reaches the built report.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "report/Base64.h"
+#include "report/ReportEngine.h"
+#include "report/ReportSyntax.h"
+#include "report/ReportTemplate.h"
+#include "report/TemplateEditor.h"
+#include "report/ReportTestTemplates.h"
+#include "platform/FileIO.h"
+#include "support/TempDir.h"
+
+namespace ked {
+namespace {
+
+// The first bytes of a PNG and of a JPEG file: enough for the format's check.
+const std::string kPng = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+const std::string kJpeg = std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11);
+
+TEST(Base64, KnownTextsBothWays) {
+  const struct {
+    std::string bytes, text;
+  } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
+               {"foobar", "Zm9vYmFy"}, {std::string("\0\xFF\xFE", 3), "AP/+"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(EncodeBase64(c.bytes), c.text);
+    EXPECT_EQ(DecodeBase64(c.text), c.bytes) << c.text;
+  }
+  for (const char* bad : {"Zg=", "Z===", "Zm9v!A==", "Zg==Zg==", "=Zg="})
+    EXPECT_FALSE(DecodeBase64(bad)) << bad;
+}
+
+TEST(Base64, RandomBytesComeBack) {
+  std::mt19937 draw(24);
+  for (int round = 0; round < 200; ++round) {
+    std::string bytes(draw() % 70, '\0');
+    for (char& c : bytes) c = static_cast<char>(draw());
+    EXPECT_EQ(DecodeBase64(EncodeBase64(bytes)), bytes);
+  }
+}
+
+TEST(PictureLine, ReadsWritesAndRefuses) {
+  const std::string png = EncodeBase64(kPng), jpeg = EncodeBase64(kJpeg);
+  const std::string head = "KEDFRF 1\npage A4\nband child B height 30\n";
+  TemplateParseError error;
+  auto report = ParseTemplate(head + "  picture 1 2 30 20 if Logo \"" + png + "\"\n  picture 0 0 5 5 \"" +
+                                  jpeg + "\"\n",
+                              error);
+  ASSERT_TRUE(report) << error.line << ": " << error.message;
+  const auto& objects = report->pages[0].bands[0].objects;
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[0].item.kind, ReportItem::Kind::Picture);
+  EXPECT_EQ(objects[0].item.image, kPng);
+  EXPECT_EQ(objects[0].item.height, 20);
+  EXPECT_EQ(objects[0].visibleIf, (VisibleIf{"Logo", false}));
+  EXPECT_EQ(objects[1].item.image, kJpeg);
+  EXPECT_EQ(report_syntax::WriteObjectLine(objects[0]), "picture 1 2 30 20 if Logo \"" + png + "\"");
+  auto again = ParseTemplate(WriteTemplate(*report), error);
+  ASSERT_TRUE(again) << error.message;
+  EXPECT_EQ(again->pages[0].bands[0].objects[1].item.image, kJpeg);
+
+  const struct {
+    std::string line, fragment;
+  } faults[] = {
+      {"picture 0 0 5 5", "image attendue"},
+      {"picture 0 0 5 5 \"pas du base64\"", "PNG ou JPEG"},
+      {"picture 0 0 5 5 \"" + EncodeBase64("GIF89a") + "\"", "PNG ou JPEG"},
+      {"picture 0 0 5 5 bold \"" + png + "\"", "option inconnue"},
+      {"picture 0 0 5 5 \"" + png + "\" \"" + png + "\"", "une seule image"},
+  };
+  for (const auto& f : faults) {
+    EXPECT_FALSE(ParseTemplate(head + f.line + "\n", error)) << f.line;
+    EXPECT_EQ(error.line, 4) << f.line;
+    EXPECT_NE(error.message.find(f.fragment), std::string::npos) << f.line << " -> " << error.message;
+  }
+}
+
+TEST(PictureLine, TheDesignerAddsOneThatReachesTheReport) {
+  TemplateParseError error;
+  TemplateEditor editor(*ParseTemplate(test::kPoolTemplate, error), test::kPoolTemplate);
+  EXPECT_FALSE(editor.AddPicture(3, "GIF89a...", 1));
+  EXPECT_FALSE(editor.Modified());
+  ASSERT_TRUE(editor.AddPicture(3, kPng, 0.5));  // 30 x 15 mm: the 10 mm footer grows
+  const TemplateObject& added = *editor.Selected();
+  EXPECT_EQ(added.item.width, 30);
+  EXPECT_EQ(added.item.height, 15);
+  EXPECT_EQ(editor.Page().bands[3].heightMm, 20);
+  const std::string text = editor.Text();
+  EXPECT_NE(text.find("  picture 0 5 30 15 \"" + EncodeBase64(kPng) + "\"\n"), std::string::npos) << text;
+  auto saved = ParseTemplate(text, error);
+  ASSERT_TRUE(saved) << error.message;
+  EXPECT_EQ(saved->pages[0].bands[3].objects.at(1).item.image, kPng);
+}
+
+TEST(PictureLine, TheBuiltReportHoldsThePictureAtItsPlace) {
+  test::TempDir dir;
+  const std::string path = dir.File("logo.frf");
+  ASSERT_TRUE(WriteFileBytes(path, "KEDFRF 1\npage A4 margins 10 10 10 10\nband title T height 30\n"
+                                   "  picture 5 6 30 20 \"" + EncodeBase64(kJpeg) + "\"\n"));
+  TfrReport report;
+  ASSERT_TRUE(report.OpenTemplate(path));
+  ReportDocument document;
+  std::string error;
+  ASSERT_TRUE(report.Build(document, error)) << error;
+  ASSERT_EQ(document.pages.size(), 1u);
+  ASSERT_EQ(document.pages[0].items.size(), 1u);
+  const ReportItem& item = document.pages[0].items[0];
+  EXPECT_EQ(item.kind, ReportItem::Kind::Picture);
+  EXPECT_EQ(item.image, kJpeg);
+  EXPECT_EQ(item.x, 15);
+  EXPECT_EQ(item.y, 16);
+}
+
+}  // namespace
+}  // namespace ked
