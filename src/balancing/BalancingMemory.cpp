@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/FileIO.h"
+#include "platform/TextLines.h"
 
 namespace ked {
 
@@ -51,18 +52,7 @@ std::string MemorisedOrder(const std::string& line) {
 }
 
 std::vector<std::string> MemoryLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  const std::string text = Cp1252ToUtf8(bytes);
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
+  return SplitLines(Cp1252ToUtf8(bytes));
 }
 
 std::string MemoryBytes(const std::vector<std::string>& lines) {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "balancing/Decimal4.h"
+#include "platform/Decimal4.h"
 
 namespace ked {
 

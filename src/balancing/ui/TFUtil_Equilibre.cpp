@@ -20,6 +20,7 @@
 #include "balancing/MemorisedOptimisation.h"
 #include "movements/SeedingGrid.h"
 #include "platform/RuntimeConvert.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
 
@@ -31,21 +32,12 @@ constexpr const char* kKnownStudyQuestion =
 constexpr const char* kStopSearchToCloseQuestion =
     "Une étude est en cours.\rL'arrêter et fermer la fenêtre ?";
 
-template <typename W>
-W* Named(W* widget, const QString& name) {
-  widget->setObjectName(name);
-  return widget;
-}
-
 QPushButton* Button(const char* name, const char* caption) {
   return Named(new QPushButton(QString::fromUtf8(caption)), name);
 }
 
 QSpinBox* Spin(const char* name, int low, int high, int value) {
-  auto* spin = Named(new QSpinBox, name);
-  spin->setRange(low, high);
-  spin->setValue(value);
-  return spin;
+  return NamedSpin(nullptr, name, low, high, value);
 }
 
 // Up-down arrows: a spin box narrowed to its arrows, the number shown beside it.
