@@ -218,7 +218,8 @@ TEST_F(DesignerSheetTest, AFailedSaveSaysSoAndStaysOpen) {
   auto boxes = fake.CallsOf("MessageBox");
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].kind, MessageKind::Error);
-  EXPECT_EQ(boxes[1].text, "Impossible d'enregistrer le fichier " + path);
+  // The file, then why it could not be written.
+  EXPECT_EQ(boxes[1].text, "Impossible d'enregistrer le fichier " + path + " : le dossier n'existe pas.");
   EXPECT_TRUE(window->Editor()->Modified());
 }
 
