@@ -42,17 +42,23 @@ endforeach()
 install(FILES ${KED_PACKAGING_DIR}/icons/util-ked.svg DESTINATION share/icons/hicolor/scalable/apps)
 # What software centres show (AppStream), the licence, the history and the manuals,
 # compressed as Debian keeps them (gzip -9n: the same bytes at every build).
-install(FILES ${KED_PACKAGING_DIR}/fr.bridge_belmorie.util_ked.metainfo.xml DESTINATION share/metainfo)
+# The metadata and the manuals name the version of the project.
+foreach(versioned fr.bridge_belmorie.util_ked.metainfo.xml man/Util_Ked.1 man/ked-cli.1)
+  configure_file(${KED_PACKAGING_DIR}/${versioned}.in ${CMAKE_BINARY_DIR}/packaging/${versioned} @ONLY)
+endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/packaging/fr.bridge_belmorie.util_ked.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${KED_PACKAGING_DIR}/debian/copyright DESTINATION share/doc/util-ked)
 set(KED_GZIPPED)
-foreach(pair "debian/changelog:changelog.gz" "man/Util_Ked.1:Util_Ked.1.gz" "man/ked-cli.1:ked-cli.1.gz")
+foreach(pair "${KED_PACKAGING_DIR}/debian/changelog:changelog.gz"
+             "${CMAKE_BINARY_DIR}/packaging/man/Util_Ked.1:Util_Ked.1.gz"
+             "${CMAKE_BINARY_DIR}/packaging/man/ked-cli.1:ked-cli.1.gz")
   string(REPLACE ":" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 gzipped)
   set(output ${CMAKE_BINARY_DIR}/packaging/${gzipped})
   add_custom_command(OUTPUT ${output}
-    COMMAND sh -c "gzip -9n -c '${KED_PACKAGING_DIR}/${source}' > '${output}'"
-    DEPENDS ${KED_PACKAGING_DIR}/${source} COMMENT "" VERBATIM)
+    COMMAND sh -c "gzip -9n -c '${source}' > '${output}'"
+    DEPENDS ${source} COMMENT "" VERBATIM)
   list(APPEND KED_GZIPPED ${output})
 endforeach()
 add_custom_target(ked_package_docs ALL DEPENDS ${KED_GZIPPED})
