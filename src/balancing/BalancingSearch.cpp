@@ -10,6 +10,7 @@
 #include "balancing/SeatingDescent.h"
 #include "balancing/SeatingModel.h"
 #include "balancing/SeatingWalk.h"
+#include "platform/ProgressText.h"
 
 namespace ked {
 
@@ -45,13 +46,7 @@ std::string SearchElapsedText(int64_t seconds) {
 }
 
 std::string SearchCountText(uint64_t count, const LocaleFormat& locale) {
-  const std::string digits = std::to_string(count);
-  std::string text;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += locale.thousandsSeparator;
-    text += digits[i];
-  }
-  return text;
+  return FormatCount(count, locale);
 }
 
 void PowerOffComputer(Platform& platform) { platform.RequestPowerOff(); }
