@@ -28,6 +28,7 @@ namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
 
+
 std::string ReasonOfErrno(int error) {
   switch (error) {
     case ENOSPC:
@@ -88,6 +89,21 @@ std::string ReasonOfWindowsError(DWORD error) {
 }
 
 std::wstring Wide(const std::string& utf8) { return PathFromUtf8(utf8).wstring(); }
+
+// Windows refuses to replace a file that another writer is replacing at that
+// moment, or that a reader (a virus scanner, another copy) holds without
+// sharing its deletion: such a refusal lasts milliseconds, so it is tried
+// again for up to two seconds before it counts.
+bool ReplaceOnWindows(const std::string& temp, const std::string& target) {
+  const DWORD flags = MOVEFILE_REPLACE_EXISTING | (DiskFlushes() ? MOVEFILE_WRITE_THROUGH : 0);
+  for (int attempt = 0;; ++attempt) {
+    if (::MoveFileExW(Wide(temp).c_str(), Wide(target).c_str(), flags)) return true;
+    const DWORD error = ::GetLastError();
+    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == 200)
+      return false;
+    ::Sleep(10);
+  }
+}
 #endif
 
 // A name unlikely to be drawn twice, even by two copies started at once.
@@ -267,10 +283,7 @@ FileResult WholeFileWriter::Commit() {
         Fail(ReasonOfErrno(EACCES));
       } else {
 #ifdef _WIN32
-        if (!::MoveFileExW(Wide(temp_).c_str(), Wide(path_).c_str(),
-                           MOVEFILE_REPLACE_EXISTING |
-                               (DiskFlushes() ? MOVEFILE_WRITE_THROUGH : 0)))
-          Fail(ReasonOfWindowsError(::GetLastError()));
+        if (!ReplaceOnWindows(temp_, path_)) Fail(ReasonOfWindowsError(::GetLastError()));
 #else
         if (::rename(temp_.c_str(), path_.c_str()) != 0) {
           Fail(ReasonOfErrno(errno));
