@@ -253,15 +253,20 @@ void TfrDesignerWindow::BuildControls() {
   BtPreview = Button(this, "BtPreview", "Aperçu", "Le modèle avec des valeurs d'exemple (Ctrl+P)");
   BtHelp = Button(this, "BtHelp", "Aide");
   BtExit = Button(this, "BtExit", "Fermer");
+  // Two rows, objects then bands, so that the window fits a laptop's screen.
   buttons->addWidget(CbPage);
   for (QWidget* w : std::initializer_list<QWidget*>{BtUndo, BtRedo, BtAddText, BtAddLine,
-                                                    BtAddFrame, BtAddPicture, BtDelete, BtAddBand, BtDeleteBand,
-                                                    BtBandUp, BtBandDown})
+                                                    BtAddFrame, BtAddPicture, BtDelete})
     buttons->addWidget(w);
   buttons->addStretch();
   for (QWidget* w : std::initializer_list<QWidget*>{BtPreview, BtSave, BtHelp, BtExit})
     buttons->addWidget(w);
   layout->addLayout(buttons);
+  auto* bandButtons = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{BtAddBand, BtDeleteBand, BtBandUp, BtBandDown})
+    bandButtons->addWidget(w);
+  bandButtons->addStretch();
+  layout->addLayout(bandButtons);
 
   auto* splitter = new QSplitter(this);
   auto* left = new QSplitter(Qt::Vertical, splitter);
@@ -287,11 +292,15 @@ void TfrDesignerWindow::BuildControls() {
   PnDesign = new TemplateCanvas(*editor_, ScDesign);
   PnDesign->setObjectName("PnDesign");
   ScDesign->setWidget(PnDesign);
-  PnProperties = new DesignerProperties(*editor_, splitter);
-  PnProperties->setMinimumWidth(250);
+  // The property sheet scrolls rather than widen the window past the screen.
+  auto* propertiesScroll = new QScrollArea(splitter);
+  propertiesScroll->setWidgetResizable(true);
+  propertiesScroll->setMinimumWidth(250);
+  PnProperties = new DesignerProperties(*editor_, propertiesScroll);
+  propertiesScroll->setWidget(PnProperties);
   splitter->addWidget(left);
   splitter->addWidget(ScDesign);
-  splitter->addWidget(PnProperties);
+  splitter->addWidget(propertiesScroll);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({220, 760, 290});
   layout->addWidget(splitter, 1);
