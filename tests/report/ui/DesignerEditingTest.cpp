@@ -17,6 +17,7 @@
 #include "report/Base64.h"
 #include "report/ReportTestTemplates.h"
 #include "report/ui/TemplateCanvas.h"
+#include "report/ui/DesignerWindowTest.h"
 #include "report/ui/TfrDesignerWindow.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
@@ -24,16 +25,10 @@
 namespace ked {
 namespace {
 
-class DesignerEditingTest : public ::testing::Test {
+class DesignerEditingTest : public test::DesignerWindowTest {
  protected:
   void SetUp() override {
-    path = dir.File("Poules.frf");
-    ASSERT_TRUE(WriteFileBytes(path, test::kPoolTemplate));
-    window = std::make_unique<TfrDesignerWindow>(path, fake);
-    ASSERT_TRUE(window->Loaded()) << window->LoadError();
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Open("Poules.frf", test::kPoolTemplate);
   }
   void Trigger(const char* action) {
     auto* found = window->findChild<QAction*>(action);
@@ -51,10 +46,6 @@ class DesignerEditingTest : public ::testing::Test {
     return Editor().Page().bands.at(band).objects.at(object).item;
   }
 
-  test::FakePlatform fake;
-  test::TempDir dir;
-  std::string path;
-  std::unique_ptr<TfrDesignerWindow> window;
 };
 
 TEST_F(DesignerEditingTest, APictureFromAPngFileIsKeptInTheTemplate) {

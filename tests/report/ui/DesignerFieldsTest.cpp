@@ -15,6 +15,7 @@
 #include "report/ReportFields.h"
 #include "report/ReportTestTemplates.h"
 #include "report/ui/TemplateCanvas.h"
+#include "report/ui/DesignerWindowTest.h"
 #include "report/ui/TfrDesignerWindow.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
@@ -22,17 +23,11 @@
 namespace ked {
 namespace {
 
-class DesignerFieldsTest : public ::testing::Test {
+class DesignerFieldsTest : public test::DesignerWindowTest {
  protected:
   void SetUp() override {
     RegisterReportFields("Poules.frf", {{"Titre", "Poule A"}, {"Tour", "1"}, {"Visit", "DUPONT"}});
-    path = dir.File("Poules.frf");
-    ASSERT_TRUE(WriteFileBytes(path, test::kPoolTemplate));
-    window = std::make_unique<TfrDesignerWindow>(path, fake);
-    ASSERT_TRUE(window->Loaded()) << window->LoadError();
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Open("Poules.frf", test::kPoolTemplate);
   }
   void Select(int band, int object) {
     auto* tree = window->findChild<QTreeWidget*>("TvObjects");
@@ -44,10 +39,6 @@ class DesignerFieldsTest : public ::testing::Test {
   }
   const TemplateEditor& Editor() { return *window->Editor(); }
 
-  test::FakePlatform fake;
-  test::TempDir dir;
-  std::string path;
-  std::unique_ptr<TfrDesignerWindow> window;
 };
 
 TEST_F(DesignerFieldsTest, TheListIsTheWindowsVariablesAndThePageNumber) {

@@ -17,6 +17,7 @@
 
 #include "platform/FileIO.h"
 #include "report/ui/TemplateCanvas.h"
+#include "report/ui/DesignerWindowTest.h"
 #include "report/ui/TfrDesignerWindow.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
@@ -36,17 +37,11 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class DesignerSheetTest : public ::testing::Test {
+class DesignerSheetTest : public test::DesignerWindowTest {
  protected:
   void SetUp() override {
-    path = dir.File("commis.frf");
     original = *ReadFileBytes(std::string(KED_SOURCE_DIR) + "/install/commis.frf");
-    ASSERT_TRUE(WriteFileBytes(path, original));
-    window = std::make_unique<TfrDesignerWindow>(path, fake);
-    ASSERT_TRUE(window->Loaded()) << window->LoadError();
-    window->show();
-    window->activateWindow();  // the window's keys (Ctrl+Z) act on the active window
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Open("commis.frf", original);
   }
   template <class T>
   T* Control(const char* name) {
@@ -80,10 +75,7 @@ class DesignerSheetTest : public ::testing::Test {
     return window->Canvas()->PointOf(xMm, yMm).toPoint();
   }
 
-  test::FakePlatform fake;
-  test::TempDir dir;
-  std::string path, original;
-  std::unique_ptr<TfrDesignerWindow> window;
+  std::string original;
 };
 
 TEST_F(DesignerSheetTest, PageSetupChangesOnlyThePageLine) {

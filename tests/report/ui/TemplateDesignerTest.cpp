@@ -1,5 +1,6 @@
 // The designer on a small template: bands and objects shown, texts edited,
 // objects moved and resized with the mouse, added and removed, saved back.
+#include "report/ui/DesignerWindowTest.h"
 #include "report/ui/TfrDesignerWindow.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,10 @@
 namespace ked {
 namespace {
 
-class TemplateDesignerTest : public ::testing::Test {
+class TemplateDesignerTest : public test::DesignerWindowTest {
  protected:
   void SetUp() override {
-    path = dir.File("Poules.frf");
-    ASSERT_TRUE(WriteFileBytes(path, test::kPoolTemplate));
-    window = std::make_unique<TfrDesignerWindow>(path, fake);
-    ASSERT_TRUE(window->Loaded()) << window->LoadError();
+    Open("Poules.frf", test::kPoolTemplate, /*active=*/false);
   }
   template <class T>
   T* Control(const char* name) {
@@ -49,10 +47,6 @@ class TemplateDesignerTest : public ::testing::Test {
     return window->Canvas()->PointOf(xMm, yMm).toPoint();
   }
 
-  test::FakePlatform fake;
-  test::TempDir dir;
-  std::string path;
-  std::unique_ptr<TfrDesignerWindow> window;
 };
 
 TEST_F(TemplateDesignerTest, ShowsTheBandsWithTheirObjects) {
