@@ -217,7 +217,8 @@ std::vector<TeamPair> RoundFrom(std::vector<TeamPair> chosen, size_t kept, const
 // first complete round robin, with each dead end seen before it is entered.
 std::vector<TeamPair> ChooseRound(const std::vector<const MatchCell*>& chosen,
                                   PossibleRounds& possible, RoundArrangement& arrangement,
-                                  const std::vector<MatchCell>& matches, int teams) {
+                                  const std::vector<MatchCell>& matches, int teams,
+                                  const std::stop_token& stop) {
   std::vector<TeamPair> greedy;
   for (const MatchCell* m : chosen) greedy.emplace_back(m->visitor, m->home);
   MatchSet remaining;
@@ -234,7 +235,7 @@ std::vector<TeamPair> ChooseRound(const std::vector<const MatchCell*>& chosen,
           return arrangement.Possible(after);
         });
     if (found) return RoundFrom(greedy, required, *found, teams);
-    if (required == 0) return {};  // no possible round left at all
+    if (required == 0 || stop.stop_requested()) return {};  // none left, or asked to stop
   }
 }
 
@@ -274,10 +275,16 @@ RoundTable BuildOptimised(const Pool& pool, const RoundTable& serpentine,
   RoundArrangement arrangement(n);
   sweep.Rise(0, possible.Count());
 
+  bool stopped = false;
   for (int r = 1; r <= n - 1 && possible.Count() > 0; ++r) {
-    const std::vector<TeamPair> round =
-        ChooseRound(ChooseGreedyRound(matches, h), possible, arrangement, matches, n);
-    if (round.empty()) break;
+    stopped = progress.stop.stop_requested();
+    if (stopped) break;
+    const std::vector<TeamPair> round = ChooseRound(ChooseGreedyRound(matches, h), possible,
+                                                    arrangement, matches, n, progress.stop);
+    if (round.empty()) {
+      stopped = progress.stop.stop_requested();
+      break;
+    }
     CommitRound(round, matches, table, r);
     MoveGhostTable(table, r, h, pool.ghost);
 
@@ -300,7 +307,7 @@ RoundTable BuildOptimised(const Pool& pool, const RoundTable& serpentine,
   sweep.Fall(possible.Count(), 0);
   sweep.Set(0);
   if (progress.show) progress.show(false);
-  return table;
+  return stopped ? RoundTable{} : table;
 }
 
 }  // namespace ked

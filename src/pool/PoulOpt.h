@@ -9,18 +9,29 @@
 // round robin.
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <vector>
 
 #include "pool/Utildec.h"
 
 namespace ked {
 
-// The three operations of the window's progress bar. Any may be empty.
+// The three operations of the window's progress bar, any of which may be
+// empty, and its stop button. They may be called from the thread that runs the
+// search.
 struct OptimiseProgress {
   std::function<void(bool visible)> show;
   std::function<void(uint64_t maximum)> setMaximum;
   std::function<void(uint64_t position)> setPosition;
+  // Once asked, the search ends before its next step and returns no round at
+  // all: part of an order is no order.
+  std::stop_token stop;
 };
+
+// Said when the director stopped the search.
+inline constexpr const char* kOptimisedStoppedMessage =
+    "Recherche arrêtée : l'ordre des tours optimisé n'est pas établi, seul l'ordre serpentin "
+    "l'est.";
 
 // (n - 1) x (n - 3) x ... x 1: the number of possible rounds of n teams.
 uint64_t CountPairings(int teams);
@@ -42,6 +53,7 @@ struct OptimiseRoundTrace {
 
 // The serpentine matches rearranged round by round. The progress rises to the
 // number of possible rounds, falls as they are struck out, and ends at 0.
+// Stopped, it returns the empty table and its trace ends where it stopped.
 RoundTable BuildOptimised(const Pool& pool, const RoundTable& serpentine,
                           const OptimiseProgress& progress = {},
                           std::vector<OptimiseRoundTrace>* trace = nullptr);

@@ -107,6 +107,42 @@ TEST(BuildOptimised, ProgressRisesToTheCountAndFallsToZero) {
   }
 }
 
+// "Arrêter" ends the search at its next step with no order at all, never with
+// the rounds built so far; a stop never asked changes nothing.
+TEST(BuildOptimised, StoppedItGivesNoRound) {
+  std::mt19937 random(5);
+  const Pool pool = test::RandomPool(random, 12, false);
+  const RoundTable serpentine = BuildSerpentine(pool);
+  const RoundTable whole = BuildOptimised(pool, serpentine);
+  struct Case {
+    const char* when;
+    size_t roundsBuilt;  // before the stop is seen
+  };
+  const Case cases[] = {{"before it starts", 0}, {"during the first round", 1}, {"during the third", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    std::stop_source stop;
+    std::vector<OptimiseRoundTrace> trace;
+    OptimiseProgress progress;
+    progress.stop = stop.get_token();
+    // The progress falls as a built round strikes out possible rounds, before
+    // the round's trace: the stop is asked there.
+    uint64_t top = 0;
+    progress.setPosition = [&](uint64_t position) {
+      if (position < top && trace.size() + 1 == c.roundsBuilt) stop.request_stop();
+      top = std::max(top, position);
+    };
+    if (c.roundsBuilt == 0) stop.request_stop();
+    EXPECT_EQ(BuildOptimised(pool, serpentine, progress, &trace), RoundTable{});
+    EXPECT_EQ(trace.size(), c.roundsBuilt);
+  }
+  std::stop_source never;
+  OptimiseProgress progress;
+  progress.stop = never.get_token();
+  EXPECT_EQ(BuildOptimised(pool, serpentine, progress), whole);
+  test::ExpectRoundRobin(whole, pool.count, pool.ghost);
+}
+
 TEST(BuildOptimised, KeepsTheSerpentineCellsAndTheGhostLast) {
   std::mt19937 random(11);
   for (int n = 4; n <= 18; n += 2) {
