@@ -2,6 +2,7 @@
 // The byte layout of the template archive "Util_Ked.bck": 32-bit little-endian
 // signed integers, Windows-1252 texts without terminator.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace ked::backup {
@@ -21,6 +22,10 @@ inline constexpr std::int32_t kMaxNameLength = 4096;
 inline constexpr std::int32_t kMaxTitleLength = 1 << 20;
 // A compressed chunk never exceeds the deflate bound of one chunk.
 inline constexpr std::int32_t kMaxCompressedChunk = kChunkSize + kChunkSize / 1000 + 64;
+
+// Called after each chunk with the bytes of the files stored or read so far,
+// on the caller's thread: the window may move a bar, never run its event loop.
+using ArchiveProgress = std::function<void(std::uint64_t bytesDone)>;
 
 // The component's error codes; their texts are shown in an error box.
 enum class BackupError {

@@ -77,9 +77,9 @@ std::string RestoredFileName(const std::string& storedName) {
 }
 
 WalkOutcome RestoreInto(const std::string& archivePath, const std::string& targetFolder,
-                        Platform& platform) {
+                        Platform& platform, const ArchiveProgress& progress) {
   RestoreVisitor visitor(targetFolder);
-  return WalkArchive(archivePath, platform, visitor);
+  return WalkArchive(archivePath, platform, visitor, progress);
 }
 
 }  // namespace ked::backup

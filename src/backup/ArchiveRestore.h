@@ -13,6 +13,6 @@ std::string RestoredFileName(const std::string& storedName);
 // Each file is written beside its target and put in place once complete, so a
 // failed entry leaves the folder's file as it was.
 WalkOutcome RestoreInto(const std::string& archivePath, const std::string& targetFolder,
-                        Platform& platform);
+                        Platform& platform, const ArchiveProgress& progress = {});
 
 }  // namespace ked::backup

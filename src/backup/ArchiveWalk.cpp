@@ -28,8 +28,9 @@ bool IsDigits(const std::string& s) {
 
 class Walker {
  public:
-  Walker(const std::string& archivePath, Platform& platform, ArchiveVisitor& visitor)
-      : archivePath_(archivePath), platform_(platform), visitor_(visitor),
+  Walker(const std::string& archivePath, Platform& platform, ArchiveVisitor& visitor,
+         const ArchiveProgress& progress)
+      : archivePath_(archivePath), platform_(platform), visitor_(visitor), progress_(progress),
         packed_(new unsigned char[kMaxCompressedChunk]), plain_(new unsigned char[kChunkSize]) {}
 
   WalkOutcome Run() {
@@ -155,7 +156,8 @@ class Walker {
         produced = static_cast<std::size_t>(size);
       }
       if (!visitor_.Write(plain_.get(), produced)) return BackupError::CannotReadFile;
-      platform_.ProcessPendingEvents();
+      done_ += produced;
+      if (progress_) progress_(done_);
     }
   }
 
@@ -173,6 +175,8 @@ class Walker {
   const std::string archivePath_;
   Platform& platform_;
   ArchiveVisitor& visitor_;
+  const ArchiveProgress& progress_;
+  std::uint64_t done_ = 0;  // the files' bytes read so far
   ArchiveSource source_;
   bool keeping_ = false;
   // The two fixed buffers: one chunk as stored, one as restored.
@@ -190,8 +194,8 @@ std::string VolumePath(const std::string& archivePath, const std::string& digits
 }
 
 WalkOutcome WalkArchive(const std::string& archivePath, Platform& platform,
-                        ArchiveVisitor& visitor) {
-  return Walker(archivePath, platform, visitor).Run();
+                        ArchiveVisitor& visitor, const ArchiveProgress& progress) {
+  return Walker(archivePath, platform, visitor, progress).Run();
 }
 
 }  // namespace ked::backup

@@ -37,8 +37,8 @@ struct WalkOutcome {
 std::string VolumePath(const std::string& archivePath, const std::string& digits);
 
 // Reads the archive from its header to its end mark. `platform` asks for the
-// next volume and lets window events run after each chunk.
+// next volume; `progress` hears of the bytes read after each chunk.
 WalkOutcome WalkArchive(const std::string& archivePath, Platform& platform,
-                        ArchiveVisitor& visitor);
+                        ArchiveVisitor& visitor, const ArchiveProgress& progress = {});
 
 }  // namespace ked::backup

@@ -39,8 +39,18 @@ struct Buffers {
   std::unique_ptr<unsigned char[]> packed{new unsigned char[kChunkSize]};
 };
 
+// The files' bytes stored so far, told to the caller after each chunk.
+struct Progress {
+  const ArchiveProgress& report;
+  std::uint64_t done = 0;
+  void Add(std::size_t bytes) {
+    done += bytes;
+    if (report) report(done);
+  }
+};
+
 BackupError WriteBlockGroup(Output& out, std::FILE* in, int zlibLevel, Buffers& buffers,
-                            Platform& platform) {
+                            Progress& progress) {
   if (!out.Bytes(kBlockMagic, 4)) return BackupError::CannotWriteArchive;
   for (;;) {
     const std::size_t size = std::fread(buffers.plain.get(), 1, kChunkSize, in);
@@ -59,7 +69,7 @@ BackupError WriteBlockGroup(Output& out, std::FILE* in, int zlibLevel, Buffers& 
       case DeflateOutcome::Failed:
         return BackupError::CompressionError;
     }
-    platform.ProcessPendingEvents();
+    progress.Add(size);
     if (size < static_cast<std::size_t>(kChunkSize)) break;
   }
   if (std::ferror(in)) return BackupError::CannotReadFile;
@@ -67,7 +77,7 @@ BackupError WriteBlockGroup(Output& out, std::FILE* in, int zlibLevel, Buffers& 
 }
 
 BackupError WriteEntry(Output& out, const CollectedFile& file, int zlibLevel, Buffers& buffers,
-                       Platform& platform) {
+                       Progress& progress) {
   if (!out.Text(file.storedName)) return BackupError::CannotWriteArchive;
   std::FILE* in = OpenFile(file.path, "rb");
   if (!in) return BackupError::CannotReadFile;
@@ -77,14 +87,14 @@ BackupError WriteEntry(Output& out, const CollectedFile& file, int zlibLevel, Bu
     return BackupError::CannotReadFile;
   }
   BackupError error = out.Int32(static_cast<std::int32_t>(PackDosDate(facts->modified)))
-                          ? WriteBlockGroup(out, in, zlibLevel, buffers, platform)
+                          ? WriteBlockGroup(out, in, zlibLevel, buffers, progress)
                           : BackupError::CannotWriteArchive;
   std::fclose(in);
   return error;
 }
 
 BackupError WriteAll(Output& out, const std::vector<CollectedFile>& files,
-                     const std::string& title, int zlibLevel, Platform& platform) {
+                     const std::string& title, int zlibLevel, Progress& progress) {
   std::int64_t total = 0;
   for (const auto& f : files) total += f.size;
   // The header's total is a 32-bit field; beyond it only its low bits remain.
@@ -95,7 +105,7 @@ BackupError WriteAll(Output& out, const std::vector<CollectedFile>& files,
   Buffers buffers;
   for (const auto& file : files) {
     if (!FileExists(file.path)) continue;  // gone since it was collected
-    const BackupError error = WriteEntry(out, file, zlibLevel, buffers, platform);
+    const BackupError error = WriteEntry(out, file, zlibLevel, buffers, progress);
     if (error != BackupError::None) return error;
   }
   return out.Int32(0) ? BackupError::None : BackupError::CannotWriteArchive;
@@ -104,11 +114,12 @@ BackupError WriteAll(Output& out, const std::vector<CollectedFile>& files,
 }  // namespace
 
 BackupError WriteArchive(const std::vector<CollectedFile>& files, const std::string& archivePath,
-                         const std::string& title, int zlibLevel, Platform& platform,
-                         std::string* writeMessage) {
+                         const std::string& title, int zlibLevel, std::string* writeMessage,
+                         const ArchiveProgress& report) {
   WholeFileWriter file(archivePath);
   Output out(file);
-  BackupError error = WriteAll(out, files, title, zlibLevel, platform);
+  Progress progress{report};
+  BackupError error = WriteAll(out, files, title, zlibLevel, progress);
   if (error == BackupError::None) {
     const FileResult written = file.Commit();
     if (!written) error = BackupError::CannotWriteArchive;

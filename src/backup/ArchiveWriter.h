@@ -4,16 +4,17 @@
 
 #include "backup/ArchiveFormat.h"
 #include "backup/FileCollection.h"
-#include "platform/Platform.h"
 
 namespace ked::backup {
 
 // Writes the archive of the collected files beside `archivePath` and puts it
 // in place once complete (WholeFile.h): a failed write leaves the old archive as
 // it was. When the archive itself could not be written, writeMessage (if given)
-// receives the French message naming it.
+// receives the French message naming it. `progress` hears of the files' bytes
+// stored after each chunk.
 BackupError WriteArchive(const std::vector<CollectedFile>& files, const std::string& archivePath,
-                         const std::string& title, int zlibLevel, Platform& platform,
-                         std::string* writeMessage = nullptr);
+                         const std::string& title, int zlibLevel,
+                         std::string* writeMessage = nullptr,
+                         const ArchiveProgress& progress = {});
 
 }  // namespace ked::backup

@@ -11,8 +11,8 @@ bool TBackupFile::BackupFiles(const std::vector<std::string>& files,
                               const std::string& archivePath) {
   const auto collected = CollectFiles(files, archivePath);
   std::string writeMessage;
-  lastError_ = WriteArchive(collected, archivePath, BackupTitle, ZlibLevel(Compression), platform_,
-                            &writeMessage);
+  lastError_ = WriteArchive(collected, archivePath, BackupTitle, ZlibLevel(Compression),
+                            &writeMessage, OnProgress);
   // The archive itself not written: the French reason, naming it.
   if (lastError_ == BackupError::CannotWriteArchive && !writeMessage.empty())
     platform_.MessageBox(MessageKind::Error, writeMessage, BtnOk);
@@ -24,7 +24,7 @@ bool TBackupFile::BackupFiles(const std::vector<std::string>& files,
 bool TBackupFile::RestoreArchive(const std::string& archivePath, const std::string& targetFolder) {
   lastError_ = BackupError::None;
   if (!FileExists(archivePath)) return false;
-  const WalkOutcome outcome = RestoreInto(archivePath, targetFolder, platform_);
+  const WalkOutcome outcome = RestoreInto(archivePath, targetFolder, platform_, OnProgress);
   lastError_ = outcome.error;
   if (!EndsCommand(lastError_)) Report(lastError_);
   return outcome.ok();

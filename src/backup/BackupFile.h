@@ -19,6 +19,8 @@ class TBackupFile {
   // Stored in the archive header, never tested on reading.
   std::string BackupTitle;
   CompressionLevel Compression = CompressionLevel::clMax;
+  // Hears of the files' bytes stored or restored, after each chunk.
+  ArchiveProgress OnProgress;
 
   // Stores every file of the list that exists into a new archive, which
   // replaces the old one only once complete; true when complete. When the

@@ -133,11 +133,19 @@ TEST_F(ArchiveWriter, NothingToStoreStillMakesAnArchive) {
   EXPECT_EQ(Read(ArchivePath()).size(), 4u + 12 + 4 + 4 + 4);
 }
 
-TEST_F(ArchiveWriter, LetsWindowEventsRunBetweenChunks) {
+// After each chunk the caller hears of the bytes stored so far; the window's
+// event loop never runs from inside the work.
+TEST_F(ArchiveWriter, TellsItsProgressAfterEachChunk) {
   Write(dir.File("f.bin"), RepeatedBytes(3 * 16384));
+  Write(dir.File("g.doc"), "abc");
+  Write(dir.File("vide.xls"), "");
   TBackupFile archive(platform);
-  ASSERT_TRUE(archive.BackupFiles({dir.File("f.bin")}, ArchivePath()));
-  EXPECT_EQ(platform.pendingEventRuns, 3);
+  std::vector<std::uint64_t> told;
+  archive.OnProgress = [&](std::uint64_t done) { told.push_back(done); };
+  ASSERT_TRUE(archive.BackupFiles({dir.File("f.bin"), dir.File("vide.xls"), dir.File("g.doc")},
+                                  ArchivePath()));
+  EXPECT_EQ(told, (std::vector<std::uint64_t>{16384, 32768, 49152, 49155}));
+  EXPECT_EQ(platform.pendingEventRuns, 0);
 }
 
 TEST_F(ArchiveWriter, ArchiveThatCannotBeCreatedIsReported) {

@@ -88,6 +88,21 @@ TEST_F(Restore, RoundTripOfFilesOfManySizes) {
     EXPECT_EQ(listing.entries[i].size, static_cast<std::int64_t>(contents[names[i]].size()));
 }
 
+// The restore tells the bytes restored after each chunk, an empty file
+// adding none; the window's event loop never runs from inside the work.
+TEST_F(Restore, TellsItsProgressAfterEachChunk) {
+  Write(Source("long.bin"), TextBytes(2 * 16384 + 7, 3));
+  Write(Source("vide.xls"), "");
+  Write(Source("court.doc"), TextBytes(100, 4));
+  Pack({"long.bin", "vide.xls", "court.doc"});
+  std::vector<std::uint64_t> told;
+  restorer.OnProgress = [&](std::uint64_t done) { told.push_back(done); };
+  ASSERT_TRUE(RestoreAll());
+  EXPECT_EQ(told, (std::vector<std::uint64_t>{16384, 32768, 32775, 32875}));
+  EXPECT_EQ(platform.pendingEventRuns, 0);
+  EXPECT_EQ(Read(Target("long.bin")), TextBytes(2 * 16384 + 7, 3));
+}
+
 TEST_F(Restore, RestoredFileBearsTheStoredDateToTwoSeconds) {
   ScopedTimeZone paris(kParisZone);
   const std::time_t when = Utc(2025, 7, 14, 9, 59, 17);
