@@ -36,7 +36,7 @@ class RestoreVisitor : public ArchiveVisitor {
     // An existing file of that name in any case is the one replaced.
     file_ = std::make_unique<WholeFileWriter>(PathNoCase(folder_, fileName));
     if (!file_->ok()) {
-      file_.reset();
+      Failed();
       return false;
     }
     if (const auto date = UnpackDosDate(dosDate)) file_->SetModificationTime(*date);
@@ -45,20 +45,35 @@ class RestoreVisitor : public ArchiveVisitor {
   }
 
   bool Write(const unsigned char* data, std::size_t size) override {
-    return file_ && file_->Write(data, size);
+    if (!file_) return false;
+    if (file_->Write(data, size)) return true;
+    Failed();
+    return false;
   }
 
   BackupError EndFile() override {
-    const bool ok = file_ && file_->Commit().ok;
+    if (!file_) return BackupError::CannotReadFile;
+    const FileResult written = file_->Commit();
     file_.reset();
-    return ok ? BackupError::None : BackupError::CannotReadFile;
+    if (written) return BackupError::None;
+    writeMessage_ = written.message;
+    return BackupError::CannotReadFile;
   }
 
   void Abandon() override { file_.reset(); }
 
+  // The message naming the file that could not be written, and why.
+  const std::string& WriteMessage() const { return writeMessage_; }
+
  private:
+  void Failed() {
+    writeMessage_ = file_->Commit().message;  // a failed writer only says why
+    file_.reset();
+  }
+
   const std::string folder_;
   std::unique_ptr<WholeFileWriter> file_;  // the file being restored
+  std::string writeMessage_;
 };
 
 bool IsPlainName(const std::string& name) {
@@ -79,7 +94,9 @@ std::string RestoredFileName(const std::string& storedName) {
 WalkOutcome RestoreInto(const std::string& archivePath, const std::string& targetFolder,
                         Platform& platform, const ArchiveProgress& progress) {
   RestoreVisitor visitor(targetFolder);
-  return WalkArchive(archivePath, platform, visitor, progress);
+  WalkOutcome outcome = WalkArchive(archivePath, platform, visitor, progress);
+  if (outcome.error == BackupError::CannotReadFile) outcome.writeMessage = visitor.WriteMessage();
+  return outcome;
 }
 
 }  // namespace ked::backup

@@ -11,7 +11,8 @@ std::string RestoredFileName(const std::string& storedName);
 
 // Restores every entry of the archive into `targetFolder` under its file part.
 // Each file is written beside its target and put in place once complete, so a
-// failed entry leaves the folder's file as it was.
+// failed entry leaves the folder's file as it was; the outcome's writeMessage
+// then names it and says why.
 WalkOutcome RestoreInto(const std::string& archivePath, const std::string& targetFolder,
                         Platform& platform, const ArchiveProgress& progress = {});
 

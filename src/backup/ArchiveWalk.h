@@ -29,6 +29,9 @@ class ArchiveVisitor {
 struct WalkOutcome {
   BackupError error = BackupError::None;
   bool cancelled = false;  // "Annuler" at the prompt for the next volume
+  // When a restored file could not be written: the French message naming it
+  // and saying why (error is then CannotReadFile).
+  std::string writeMessage;
   bool ok() const { return error == BackupError::None && !cancelled; }
 };
 

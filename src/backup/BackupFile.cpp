@@ -26,7 +26,11 @@ bool TBackupFile::RestoreArchive(const std::string& archivePath, const std::stri
   if (!FileExists(archivePath)) return false;
   const WalkOutcome outcome = RestoreInto(archivePath, targetFolder, platform_, OnProgress);
   lastError_ = outcome.error;
-  if (!EndsCommand(lastError_)) Report(lastError_);
+  // A restored file not written: the French reason, naming it.
+  if (!outcome.writeMessage.empty())
+    platform_.MessageBox(MessageKind::Error, outcome.writeMessage, BtnOk);
+  else if (!EndsCommand(lastError_))
+    Report(lastError_);
   return outcome.ok();
 }
 

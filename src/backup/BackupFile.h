@@ -29,7 +29,8 @@ class TBackupFile {
 
   // Restores every entry into `targetFolder`, under the file part of its
   // stored name; true when every entry was restored. An absent archive gives
-  // false without a message.
+  // false without a message; a file that could not be written is named in the
+  // error box, with the reason.
   bool RestoreArchive(const std::string& archivePath, const std::string& targetFolder);
 
   // The error of the last operation, None after a success.

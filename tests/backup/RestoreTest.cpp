@@ -131,7 +131,12 @@ TEST_F(Restore, HeldFileStopsTheRestoreThere) {
   Write(Target("c.doc"), "ancien c");
   EXPECT_FALSE(RestoreAll());
   EXPECT_EQ(restorer.LastError(), BackupError::CannotReadFile);
-  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Cannot read file"});
+  // The file that could not be written is named, and why.
+  const std::vector<std::string> boxes = ErrorBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string named = "Impossible d'enregistrer le fichier " + Target("b.doc") + " : ";
+  EXPECT_TRUE(boxes[0].starts_with(named)) << boxes[0];
+  EXPECT_GT(boxes[0].size(), named.size() + 1) << boxes[0];
   EXPECT_EQ(Read(Target("a.doc")), "neuf a.doc");
   EXPECT_TRUE(fs::is_directory(Target("b.doc")));
   EXPECT_EQ(Read(Target("c.doc")), "ancien c");

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <iterator>
+#include <utility>
 
 #include "../backup/ArchiveBytes.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
+#include "platform/WholeFile.h"
 #include "support/FakePlatform.h"
 #include "support/FileFaultScope.h"
 #include "support/SameFile.h"
@@ -241,18 +245,28 @@ TEST_F(DocumentLibrary, HeldTemplateStopsTheRestore) {
   fs::remove(folder + "crendarb.doc");
   fs::create_directory(folder + "crendarb.doc");  // cannot be replaced
   ExportTemplate(platform, folder, "Appel.doc");
-  EXPECT_EQ(Boxes(), (std::vector<std::pair<MessageKind, std::string>>{
-                         {MessageKind::Error, "Cannot read file"},
-                         {MessageKind::Error, kMissingArchive}}));
+  // The template that could not be written is named, and why.
+  const auto boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].first, MessageKind::Error);
+  const std::string named = "Impossible d'enregistrer le fichier " + folder + "crendarb.doc : ";
+  EXPECT_TRUE(boxes[0].second.starts_with(named)) << boxes[0].second;
+  EXPECT_GT(boxes[0].second.size(), named.size() + 1) << boxes[0].second;
+  EXPECT_EQ(boxes[1], std::make_pair(MessageKind::Error, std::string(kMissingArchive)));
   EXPECT_EQ(Bytes("appel.doc"), FormBytes("appel.doc"));
   EXPECT_TRUE(Opened().empty());
 }
 
 // Under every fault of the disk a template the restore cannot write stays as it
-// was, whole, and the export says it failed.
+// was, whole, and the export says it failed, naming the template and the reason.
 TEST_F(DocumentLibrary, ARestoreUnderAFaultKeepsEachTemplateWhole) {
   Save();
-  for (FileFault f : test::kWriteFaults) {
+  const std::pair<FileFault, int> faults[] = {{FileFault::Write, EIO},
+                                              {FileFault::DiskFull, ENOSPC},
+                                              {FileFault::Flush, EIO},
+                                              {FileFault::Rename, EACCES}};
+  ASSERT_EQ(std::size(faults), std::size(test::kWriteFaults));
+  for (const auto& [f, reason] : faults) {
     SCOPED_TRACE(test::FileFaultName(f));
     platform.Clear();
     ASSERT_TRUE(WriteFileBytes(folder + "crendarb.doc", "compte rendu rempli"));
@@ -262,7 +276,9 @@ TEST_F(DocumentLibrary, ARestoreUnderAFaultKeepsEachTemplateWhole) {
     }
     EXPECT_EQ(Bytes("crendarb.doc"), "compte rendu rempli");
     EXPECT_EQ(Boxes(), (std::vector<std::pair<MessageKind, std::string>>{
-                           {MessageKind::Error, "Cannot read file"},
+                           {MessageKind::Error, "Impossible d'enregistrer le fichier " + folder +
+                                                    "crendarb.doc : " + FileErrorReason(reason) +
+                                                    "."},
                            {MessageKind::Error, kMissingArchive}}));
     EXPECT_TRUE(Opened().empty());
     for (const auto& entry : fs::directory_iterator(folder))
