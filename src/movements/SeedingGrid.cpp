@@ -55,8 +55,8 @@ std::string SeedingFileBytes(const std::vector<std::string>& lines) {
   return Utf8ToCp1252(text);
 }
 
-bool WriteSeedingFile(const std::string& path, const std::vector<std::string>& lines) {
-  return WriteFileBytes(path, SeedingFileBytes(lines));
+FileResult WriteSeedingFile(const std::string& path, const std::vector<std::string>& lines) {
+  return WriteWholeFile(path, SeedingFileBytes(lines));
 }
 
 std::string DefaultSeedingFilePath(const std::string& documentsFolder) {
@@ -64,10 +64,6 @@ std::string DefaultSeedingFilePath(const std::string& documentsFolder) {
   std::string path = documentsFolder;
   if (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
   return path + sep + "Magic Files" + sep + "Mouvement" + sep + "Equilibrage_MCF.txt";
-}
-
-std::string CannotCreateFileMessage(const std::string& path) {
-  return "Impossible de créer le fichier " + path;
 }
 
 std::optional<std::string> SaveSeedingFile(Platform& platform,
@@ -81,8 +77,8 @@ std::optional<std::string> SaveSeedingFile(Platform& platform,
   request.filter = kSeedingFileFilter;
   const auto path = platform.SaveFileDialog(request);
   if (!path || path->empty()) return std::nullopt;
-  if (!WriteSeedingFile(*path, lines)) {
-    platform.MessageBox(MessageKind::Error, CannotCreateFileMessage(*path), BtnOk);
+  if (const FileResult written = WriteSeedingFile(*path, lines); !written) {
+    platform.MessageBox(MessageKind::Error, CannotCreateMessage(*path, written.reason), BtnOk);
     return std::nullopt;
   }
   return path;

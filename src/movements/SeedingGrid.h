@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/WholeFile.h"
 
 namespace ked {
 
@@ -46,7 +47,7 @@ std::vector<std::string> SeedingGridToLines(const SeedingGrid& grid);
 
 // The whole file as written: Windows-1252, every line ended by CR LF.
 std::string SeedingFileBytes(const std::vector<std::string>& lines);
-bool WriteSeedingFile(const std::string& path, const std::vector<std::string>& lines);
+FileResult WriteSeedingFile(const std::string& path, const std::vector<std::string>& lines);
 
 // The proposed name: "<documents>\Magic Files\Mouvement\Equilibrage_MCF.txt",
 // with this system's separators.
@@ -55,11 +56,10 @@ std::string DefaultSeedingFilePath(const std::string& documentsFolder);
 // The save dialog's filter (the program's "Fichier équilibrage |*.txt").
 inline constexpr const char* kSeedingFileFilter = "Fichier équilibrage (*.txt)";
 
-std::string CannotCreateFileMessage(const std::string& path);
-
 // Offers the save dialog (starting in `initialDirectory`, empty for none; proposing
 // `proposedPath`, DefaultSeedingFilePath when empty) and writes the lines to the
-// confirmed file; an error box when it cannot be written.
+// confirmed file; an error box when it cannot be written, naming it with the
+// system's reason (CannotCreateMessage).
 // Returns the written path, nothing when cancelled or failed.
 std::optional<std::string> SaveSeedingFile(Platform& platform,
                                            const std::vector<std::string>& lines,

@@ -174,6 +174,10 @@ std::string CannotSaveMessage(const std::string& path, const std::string& reason
   return "Impossible d'enregistrer le fichier " + path + " : " + reason + ".";
 }
 
+std::string CannotCreateMessage(const std::string& path, const std::string& reason) {
+  return "Impossible de créer le fichier " + path + " : " + reason + ".";
+}
+
 std::string CannotReadMessage(const std::string& path, const std::string& reason) {
   return "Impossible de lire le fichier " + path + " : " + reason + ".";
 }
@@ -305,7 +309,7 @@ FileResult WholeFileWriter::Commit() {
     }
   }
   done_ = true;
-  if (!ok()) return FileResult::Failure(CannotSaveMessage(path_, failure_));
+  if (!ok()) return FileResult::Failure(CannotSaveMessage(path_, failure_), failure_);
   return FileResult::Success();
 }
 

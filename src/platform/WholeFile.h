@@ -21,10 +21,13 @@ namespace ked {
 struct FileResult {
   bool ok = true;
   std::string message;  // French, empty on success
+  std::string reason;   // the system's reason alone, in French, when known
 
   explicit operator bool() const { return ok; }
   static FileResult Success() { return {}; }
-  static FileResult Failure(std::string text) { return {false, std::move(text)}; }
+  static FileResult Failure(std::string text, std::string why = {}) {
+    return {false, std::move(text), std::move(why)};
+  }
 };
 
 // Permissions of a file that does not exist yet (an existing file keeps its own).
@@ -95,6 +98,7 @@ inline constexpr std::size_t kMegabyte = 1024 * 1024;
 // The French messages, for the callers that build their own.
 std::string FileErrorReason(int errnoValue);  // "le disque est plein", ...
 std::string CannotSaveMessage(const std::string& path, const std::string& reason);
+std::string CannotCreateMessage(const std::string& path, const std::string& reason);
 std::string CannotReadMessage(const std::string& path, const std::string& reason);
 std::string TooLargeMessage(const std::string& path, std::size_t maxBytes);
 

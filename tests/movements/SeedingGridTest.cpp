@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 #include "platform/FileIO.h"
 #include "support/FakePlatform.h"
+#include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 
 namespace ked {
@@ -110,15 +112,40 @@ TEST_F(SaveSeedingFileTest, CancelWritesNothing) {
   EXPECT_EQ(platform.Count("MessageBox"), 0u);
 }
 
-TEST_F(SaveSeedingFileTest, MissingFolderIsReportedAndNothingWritten) {
-  const std::string target = dir.File("absent/Equilibrage_MCF.txt");
-  platform.fileAnswers = {target};
-  EXPECT_EQ(SaveSeedingFile(platform, lines), std::nullopt);
-  const auto boxes = platform.CallsOf("MessageBox");
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].kind, MessageKind::Error);
-  EXPECT_EQ(boxes[0].text, "Impossible de créer le fichier " + target);
-  EXPECT_FALSE(FileExists(target));
+// A file that cannot be written is named, with the system's reason, and the
+// file keeps what it held.
+TEST_F(SaveSeedingFileTest, AFailureIsReportedWithItsReasonAndNothingWritten) {
+  struct Case {
+    const char* what;
+    std::string target;
+    FileFault fault;
+    int reason;  // the errno whose French text the box gives
+  };
+  const std::string present = dir.File("Equilibrage_MCF.txt");
+  const Case cases[] = {
+      {"missing folder", dir.File("absent/Equilibrage_MCF.txt"), FileFault::None, ENOENT},
+      {"write", present, FileFault::Write, EIO},
+      {"disk full", present, FileFault::DiskFull, ENOSPC},
+      {"flush", present, FileFault::Flush, EIO},
+      {"rename", present, FileFault::Rename, EACCES},
+  };
+  ASSERT_TRUE(WriteFileBytes(present, "ancien"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.Clear();
+    platform.fileAnswers = {c.target};
+    {
+      test::FileFaultScope fault(c.fault, "Equilibrage_MCF");
+      EXPECT_EQ(SaveSeedingFile(platform, lines), std::nullopt);
+    }
+    const auto boxes = platform.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, MessageKind::Error);
+    EXPECT_EQ(boxes[0].text,
+              "Impossible de créer le fichier " + c.target + " : " + FileErrorReason(c.reason) + ".");
+  }
+  EXPECT_FALSE(FileExists(dir.File("absent/Equilibrage_MCF.txt")));
+  EXPECT_EQ(ReadFileBytes(present), "ancien");
 }
 
 }  // namespace

@@ -90,7 +90,10 @@ TEST_F(MovementsWindowRobustness, AnUnwritableSeedingFileIsReported) {
     const auto boxes = platform.CallsOf("MessageBox");
     ASSERT_EQ(boxes.size(), 1u) << target;
     EXPECT_EQ(boxes[0].kind, MessageKind::Error);
-    EXPECT_EQ(boxes[0].text, CannotCreateFileMessage(target));
+    // Named, and why.
+    const std::string named = "Impossible de créer le fichier " + target + " : ";
+    EXPECT_TRUE(boxes[0].text.starts_with(named)) << boxes[0].text;
+    EXPECT_GT(boxes[0].text.size(), named.size() + 1) << boxes[0].text;
   }
 }
 
