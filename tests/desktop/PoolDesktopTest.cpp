@@ -57,6 +57,7 @@ TEST_F(PoolDesktopTest, ImportPrintCloseKeepsTheFolder) {
   });
   Click(Window(), "Button1");
   ASSERT_TRUE(Window().PoolLoaded());
+  ASSERT_TRUE(WaitFor([this] { return !Window().Searching(); }));  // the optimised order
 
   WhenDialogShows([&](QWidget* preview) {
     EXPECT_EQ(preview->objectName(), "TfrPreviewWindow");

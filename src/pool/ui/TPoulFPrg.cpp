@@ -9,7 +9,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <memory>
 
 #include "platform/FileIO.h"
 #include "platform/Messages.h"
@@ -77,6 +76,8 @@ TPoulFPrg::TPoulFPrg(AppContext& context, QWidget* parent) : KedWindow(context, 
   ProgressBar1->setRange(0, kProgressSteps);
   // The count inside the bar: the bar keeps its width whatever the count.
   ProgressBar1->setAlignment(Qt::AlignCenter);
+  BtArreter = Named(new QPushButton(QString::fromUtf8("Arrêter"), this), "BtArreter");
+  BtArreter->hide();
 
   PageControl1 = Named(new QTabWidget(this), "PageControl1");
   TabSheet1 = Named(new QWidget, "TabSheet1");
@@ -114,12 +115,20 @@ TPoulFPrg::TPoulFPrg(AppContext& context, QWidget* parent) : KedWindow(context, 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
   layout->addLayout(buttons);
-  layout->addWidget(ProgressBar1);
+  auto* progress = new QHBoxLayout;
+  progress->addWidget(ProgressBar1, 1);
+  progress->addWidget(BtArreter);
+  layout->addLayout(progress);
   layout->addWidget(PageControl1, 1);
 
   connect(BtImporter, &QPushButton::clicked, this, &TPoulFPrg::Importer1Click);
   connect(Edition, &QPushButton::clicked, this, &TPoulFPrg::EditionClick);
   connect(BtFermer, &QPushButton::clicked, this, &TPoulFPrg::Quiter1Click);
+  connect(BtArreter, &QPushButton::clicked, this, &TPoulFPrg::BtArreterClick);
+  connect(&search_, &LongWork::ticked, this, [this](quint64 position) {
+    if (searching_) ShowSearchProgress(position);
+  });
+  connect(&search_, &LongWork::finished, this, &TPoulFPrg::OptimisedSearchEnded);
   connect(TabControlSerp, &MultiLineTabs::currentChanged, this, &TPoulFPrg::TabControlSerpChange);
   connect(TabControlOpt, &MultiLineTabs::currentChanged, this, &TPoulFPrg::TabControlOptChange);
 
@@ -134,6 +143,12 @@ TPoulFPrg::TPoulFPrg(AppContext& context, QWidget* parent) : KedWindow(context, 
 }
 
 void TPoulFPrg::closeEvent(QCloseEvent* event) {
+  // A search would go on unseen behind a hidden window: it stops, and the
+  // window keeps no order from it.
+  if (searching_) {
+    closedDuringSearch_ = true;
+    BtArreterClick();
+  }
   FormClose();
   KedWindow::closeEvent(event);
 }
@@ -156,6 +171,7 @@ void TPoulFPrg::SaveImportDirectory() {
 void TPoulFPrg::Quiter1Click() { close(); }
 
 void TPoulFPrg::Importer1Click() {
+  if (searching_) return;  // its button is disabled meanwhile
   FileDialogRequest request;
   request.initialDirectory = importDirectory_;
   request.filter = "Fichier Texte (*.txt)";
@@ -187,7 +203,6 @@ void TPoulFPrg::Importer1Click() {
         return;
     }
   }
-  ctx_.platform.ProcessPendingEvents();
 }
 
 void TPoulFPrg::ShowRejected() {
@@ -217,25 +232,70 @@ void TPoulFPrg::ShowLoaded(const Pool& imported) {
   StringGridOpt->setRowCount(pool_.count / 2 + 1);
 
   PageControl1->setCurrentWidget(TabSheet1);
-  ctx_.platform.ProcessPendingEvents();
 
   serpentine_ = BuildSerpentine(pool_);
   TabControlSerp->setCurrentIndex(0);
   TabControlSerpChange();
 
-  OptimiseProgress progress;
-  progress.show = [this](bool visible) { ProgressBar1->setVisible(visible); };
-  auto maximum = std::make_shared<uint64_t>(0);
-  progress.setMaximum = [maximum](uint64_t total) { *maximum = total; };
-  progress.setPosition = [this, maximum](uint64_t position) {
-    ProgressBar1->setValue(ProgressStep(position, *maximum));
-    ProgressBar1->setFormat(Q(ProgressText(position, *maximum, ctx_.locale)));
-    // No window message runs during the search: draw the bar now.
-    ProgressBar1->repaint();
-  };
-  optimised_ = BuildOptimised(pool_, serpentine_, progress);
+  // The previous pool's order is no order of this one: none is shown until
+  // the search gives it.
+  optimised_ = RoundTable{};
   TabControlOpt->setCurrentIndex(0);
   TabControlOptChange();
+  StartOptimisedSearch();
+}
+
+void TPoulFPrg::StartOptimisedSearch() {
+  searchMaximum_ = CountPairings(pool_.count);
+  ShowSearchProgress(0);
+  ProgressBar1->show();
+  BtArreter->setEnabled(true);
+  BtArreter->show();
+  // Nothing that reads or replaces the pool while it is searched.
+  BtImporter->setEnabled(false);
+  Edition->setEnabled(false);
+  searching_ = true;
+  searched_ = RoundTable{};
+  // The search works on its own copies; the window reads its order once it
+  // has ended, on the window's thread.
+  search_.Start([this, pool = pool_, serpentine = serpentine_](std::stop_token stop,
+                                                               const auto& progress) {
+    OptimiseProgress report;
+    report.setPosition = progress;
+    report.stop = stop;
+    searched_ = BuildOptimised(pool, serpentine, report);
+  });
+}
+
+void TPoulFPrg::ShowSearchProgress(uint64_t position) {
+  ProgressBar1->setValue(ProgressStep(position, searchMaximum_));
+  ProgressBar1->setFormat(Q(ProgressText(position, searchMaximum_, ctx_.locale)));
+}
+
+void TPoulFPrg::BtArreterClick() {
+  if (!searching_) return;
+  search_.Stop();
+  BtArreter->setEnabled(false);
+}
+
+void TPoulFPrg::OptimisedSearchEnded(bool stopped, const QString& failure) {
+  searching_ = false;
+  ProgressBar1->hide();
+  BtArreter->hide();
+  BtImporter->setEnabled(true);
+  Edition->setEnabled(true);
+  // Only a search that ran to its end gives the order; otherwise none is shown.
+  const bool whole = !stopped && failure.isEmpty();
+  optimised_ = whole ? searched_ : RoundTable{};
+  searched_ = RoundTable{};
+  TabControlOpt->setCurrentIndex(0);
+  TabControlOptChange();
+  if (!failure.isEmpty())
+    ctx_.platform.MessageBox(MessageKind::Error, S(failure), BtnOk);
+  else if (stopped && !closedDuringSearch_)
+    ctx_.platform.MessageBox(MessageKind::Warning, kOptimisedStoppedMessage, BtnOk);
+  closedDuringSearch_ = false;
+  emit optimisedEnded();
 }
 
 void TPoulFPrg::FillRound(QTableWidget* grid, const RoundTable& rounds, int tabIndex) {

@@ -1,9 +1,12 @@
 #pragma once
 // The pool window: imports a pool's team list, shows the serpentine and the
 // optimised order of rounds round by round, and prints either one.
+#include <QString>
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/KedWindow.h"
+#include "platform/ui/LongWork.h"
 #include "pool/Utildec.h"
 #include "report/ReportEngine.h"
 
@@ -29,11 +32,19 @@ class TPoulFPrg : public KedWindow {
   void Quiter1Click();
   void TabControlSerpChange();
   void TabControlOptChange();
+  // "Arrêter": ends the running search of the optimised order, which then has
+  // no round.
+  void BtArreterClick();
 
   const Pool& CurrentPool() const { return pool_; }
   const RoundTable& Serpentine() const { return serpentine_; }
   const RoundTable& Optimised() const { return optimised_; }
   bool PoolLoaded() const { return poolLoaded_; }
+  bool Searching() const { return searching_; }
+
+ signals:
+  // The search of the optimised order has ended, its order shown or not.
+  void optimisedEnded();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -44,6 +55,10 @@ class TPoulFPrg : public KedWindow {
   void SaveImportDirectory();
   void ShowRejected();
   void ShowLoaded(const Pool& imported);
+  // The optimised order is searched on another thread; the window answers.
+  void StartOptimisedSearch();
+  void OptimisedSearchEnded(bool stopped, const QString& failure);
+  void ShowSearchProgress(uint64_t position);
   void FillRound(QTableWidget* grid, const RoundTable& rounds, int tabIndex);
   void frReport1GetValue(const std::string& name, ReportValue& value);
   void frReport1ManualBuild(ReportBuildPage& page);
@@ -62,6 +77,7 @@ class TPoulFPrg : public KedWindow {
   MultiLineTabs* TabControlOpt;
   QTableWidget* StringGridOpt;
   QProgressBar* ProgressBar1;
+  QPushButton* BtArreter;
 
   TfrReport frReport1;
   TfrUserDataset frUserDataset1{"frUserDataset1"};
@@ -73,6 +89,11 @@ class TPoulFPrg : public KedWindow {
   std::string importDirectory_;
   bool poolLoaded_ = false;
   bool printSerpentine_ = false;
+  bool searching_ = false;
+  bool closedDuringSearch_ = false;  // a hidden window has nothing to say
+  uint64_t searchMaximum_ = 0;
+  RoundTable searched_;  // written by the search, read once it has ended
+  LongWork search_;      // last: stopped and waited for before the rest goes
 };
 
 }  // namespace ked

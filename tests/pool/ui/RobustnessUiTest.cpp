@@ -29,9 +29,11 @@ class PoolWindowRobustness : public ::testing::Test {
                                folder.File("Poules.frf"));
     test::VisitAnotherWindow(window);
   }
+  // Imports the file and waits for the search of the optimised order to end.
   void Import(const std::string& path) {
     fake.fileAnswers.push_back(path);
     QTest::mouseClick(window.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.Searching(); }, 10000));
   }
   void Print() { QTest::mouseClick(window.findChild<QPushButton*>("Edition"), Qt::LeftButton); }
 

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QtTest/QtTest>
 #include <filesystem>
+#include <memory>
 
 #include "platform/FileIO.h"
 #include "platform/IniFile.h"
@@ -55,10 +56,16 @@ class PoolWindow : public ::testing::Test {
     EXPECT_TRUE(WriteFileBytes(path, bytes));
     return path;
   }
+  // Imports the file and waits for the search of the optimised order to end.
   void Import(const std::string& path) {
+    StartImport(path);
+    WaitForTheSearch();
+  }
+  void StartImport(const std::string& path) {
     fake.fileAnswers.push_back(path);
     QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
   }
+  void WaitForTheSearch() { ASSERT_TRUE(QTest::qWaitFor([this] { return !window.Searching(); }, 10000)); }
   // The window becomes active, from another window of the program.
   void Activate() { test::VisitAnotherWindow(window); }
   template <class T>
@@ -197,7 +204,81 @@ TEST_F(PoolWindow, ImportShowsTeamsTabsAndBothOrders) {
   EXPECT_EQ(S(progress->format()), "0 / 34" + nbsp + "459" + nbsp + "425");
   EXPECT_EQ(progress->maximum(), kProgressSteps);
   EXPECT_EQ(progress->value(), 0);
-  EXPECT_GE(fake.pendingEventRuns, 2);
+  // No event loop runs inside the handler: the window's own draws the list
+  // while the order is searched.
+  EXPECT_EQ(fake.pendingEventRuns, 0);
+}
+
+// The optimised order is searched on another thread: the handler returns at
+// once, the bar and "Arrêter" show, and nothing may replace or print the pool
+// meanwhile. "Arrêter" leaves no order, and says so; a search left to run
+// gives the core's order.
+TEST_F(PoolWindow, TheSearchRunsBesideTheWindowAndCanBeStopped) {
+  std::filesystem::copy_file(kData + "eighteen.txt", lists.File("eighteen.txt"));
+  for (const bool stop : {true, false}) {
+    SCOPED_TRACE(stop ? "stopped" : "to its end");
+    fake.Clear();
+    int ended = 0;
+    const auto connection = QObject::connect(&window, &TPoulFPrg::optimisedEnded, [&] { ++ended; });
+    StartImport(lists.File("eighteen.txt"));
+    ASSERT_TRUE(window.Searching());
+    auto* arreter = Find<QPushButton>("BtArreter");
+    EXPECT_EQ(S(arreter->text()), "Arrêter");
+    EXPECT_FALSE(arreter->isHidden());
+    EXPECT_TRUE(arreter->isEnabled());
+    EXPECT_FALSE(Find<QProgressBar>("ProgressBar1")->isHidden());
+    EXPECT_TRUE(S(Find<QProgressBar>("ProgressBar1")->format()).ends_with("459\xC2\xA0" "425"));
+    EXPECT_FALSE(Find<QPushButton>("Button1")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("Edition")->isEnabled());
+    EXPECT_EQ(window.Optimised(), RoundTable{});  // not the previous pool's order
+    if (stop) QTest::mouseClick(arreter, Qt::LeftButton);
+    WaitForTheSearch();
+    EXPECT_EQ(ended, 1);
+    QObject::disconnect(connection);
+
+    EXPECT_TRUE(arreter->isHidden());
+    EXPECT_TRUE(Find<QProgressBar>("ProgressBar1")->isHidden());
+    EXPECT_TRUE(Find<QPushButton>("Button1")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>("Edition")->isEnabled());
+    const Pool& pool = window.CurrentPool();
+    const auto boxes = fake.CallsOf("MessageBox");
+    if (stop) {
+      EXPECT_EQ(window.Optimised(), RoundTable{});
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].kind, MessageKind::Warning);
+      EXPECT_EQ(boxes[0].text, kOptimisedStoppedMessage);
+      EXPECT_EQ(Cell("StringGridOpt", 1, 1), "0");
+    } else {
+      EXPECT_EQ(window.Optimised(), BuildOptimised(pool, BuildSerpentine(pool)));
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_EQ(Cell("StringGridOpt", 1, 1), std::to_string(window.Optimised().at(1, 1).visitor));
+    }
+    EXPECT_EQ(window.Serpentine(), BuildSerpentine(pool));  // whichever way
+  }
+}
+
+// Closed while it searches, the window stops the search without a word and
+// keeps no order from it; gone while it searches, it waits for the search.
+TEST_F(PoolWindow, ClosingDuringTheSearchStopsIt) {
+  std::filesystem::copy_file(kData + "eighteen.txt", lists.File("eighteen.txt"));
+  window.show();
+  StartImport(lists.File("eighteen.txt"));
+  ASSERT_TRUE(window.Searching());
+  QTest::mouseClick(Find<QPushButton>("BitBtn1"), Qt::LeftButton);
+  EXPECT_TRUE(window.isHidden());
+  WaitForTheSearch();
+  EXPECT_EQ(window.Optimised(), RoundTable{});
+  EXPECT_EQ(fake.Count("MessageBox"), 0u);
+  EXPECT_EQ(GetPrivateProfileString("Repertoire", "Lecture", "?", folder.File("poules.ini")),
+            lists.Folder());
+
+  auto gone = std::make_unique<TPoulFPrg>(context);
+  fake.fileAnswers.push_back(lists.File("eighteen.txt"));
+  QTest::mouseClick(gone->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  ASSERT_TRUE(gone->Searching());
+  gone.reset();
+  QTest::qWait(50);  // nothing of it is heard afterwards
+  EXPECT_EQ(fake.Count("MessageBox"), 0u);
 }
 
 TEST_F(PoolWindow, GhostPlaysAtTheLastTable) {

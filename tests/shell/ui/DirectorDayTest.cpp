@@ -156,6 +156,8 @@ TEST_F(DirectorDay, FromTheTeamListToTheArchive) {
     Click(pool, "Button1");
     ASSERT_TRUE(pool.PoolLoaded());
     EXPECT_EQ(In<QTableWidget>(pool, "StringGrid1")->rowCount(), 1 + 18);
+    // The optimised order is searched beside the window; printing waits for it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pool.Searching(); }, 10000));
     Click(pool, "Edition");
     ASSERT_EQ(platform.Count("ShowReportPreview"), 1u);
     EXPECT_EQ(platform.CallsOf("ShowReportPreview")[0].text, folder.File("Poules.frf"));
