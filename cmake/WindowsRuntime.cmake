@@ -72,6 +72,8 @@ ked_windows_file(SETUP /usr/share/doc/mingw-w64-common/copyright licences/MinGW-
 
 add_custom_target(ked_windows_runtime ALL DEPENDS ${KED_WINDOWS_RUNTIME_OUTPUTS})
 add_dependencies(ked_install_files ked_windows_runtime)
+# The build runs ked-cli under Wine (the template archive): the DLLs must be there first.
+add_dependencies(ked_template_archive ked_windows_runtime)
 
 # The program's icon, in the executable and for the installer's shortcuts (icoutils).
 find_program(KED_ICOTOOL icotool REQUIRED)

@@ -26,9 +26,18 @@ fail() {
     echo "  écran au moment de l'échec : $work/failure.png" >&2
   exit 1
 }
-# find_window SECONDS NAME: the id of the visible window whose title matches.
+# find_window SECONDS NAME: the id of the visible window whose title matches (none: "").
 find_window() {
-  timeout "$1" xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -1
+  timeout "$1" xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -1 || true
+}
+# Every Wine step is bounded: a hang fails the test instead of blocking it.
+wine_cmd() { timeout 120 wine "$@" 2>/dev/null | tr -d '\r' || true; }
+# keys WINDOW KEY...: the keys to that window, activated first.
+keys() {
+  local window=$1
+  shift
+  timeout 20 xdotool windowactivate --sync "$window" || fail "la fenêtre $window ne s'active pas"
+  timeout 30 xdotool key --delay 300 "$@" || fail "xdotool key $*"
 }
 
 rm -rf "$work"
@@ -54,7 +63,7 @@ Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 openbox=""
 cleanup() {
-  wineserver -k 2>/dev/null || true
+  timeout 60 wineserver -k 2>/dev/null || true
   [ -z "$openbox" ] || kill "$openbox" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
 }
@@ -68,7 +77,7 @@ openbox=$!
 step "préfixe Wine neuf, en français ($WINEPREFIX)"
 timeout 300 wineboot --init >/dev/null 2>&1 || fail "wineboot"
 timeout 120 wineserver -w || true
-decimal=$(wine reg query 'HKCU\Control Panel\International' /v sDecimal 2>/dev/null | tr -d '\r' |
+decimal=$(wine_cmd reg query 'HKCU\Control Panel\International' /v sDecimal |
           awk '/sDecimal/ {print $NF}')
 [ "$decimal" = "," ] || fail "le préfixe Wine n'est pas français (séparateur décimal « $decimal »)"
 
@@ -90,15 +99,16 @@ desktop="$WINEPREFIX/drive_c/users/Public/Desktop/Util_Ked.lnk"
 [ -f "$shortcut" ] || fail "pas d'entrée Util_Ked dans le menu Démarrer"
 [ -f "$desktop" ] || fail "pas de raccourci Util_Ked sur le bureau"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Util_Ked'
-wine reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep -q 'Desinstaller.exe' ||
+wine_cmd reg query "$uninstall_key" /v UninstallString | grep -q 'Desinstaller.exe' ||
   fail "le désinstalleur n'est pas inscrit dans « Applications et fonctionnalités »"
-installed_version=$(wine "C:\\Program Files\\Util_Ked\\ked-cli.exe" --version | tr -d '\r')
+installed_version=$(wine_cmd "C:\\Program Files\\Util_Ked\\ked-cli.exe" --version)
 [ "$installed_version" = "$version" ] || fail "ked-cli.exe --version : « $installed_version »"
 step "installé : $(find "$program" -type f | wc -l) fichiers, $(du -sm "$program" | cut -f1) Mo"
 
 step "démarrage de Util_Ked.exe sur l'écran $DISPLAY"
 started=$(date +%s.%N)
-(cd "$WINEPREFIX/drive_c" && wine "C:\\Program Files\\Util_Ked\\Util_Ked.exe" >"$work/util_ked.log" 2>&1) &
+(cd "$WINEPREFIX/drive_c" &&
+   timeout 600 wine "C:\\Program Files\\Util_Ked\\Util_Ked.exe" >"$work/util_ked.log" 2>&1) &
 main=$(find_window 30 'Utilitaire pour')
 [ -n "$main" ] || fail "pas de fenêtre « Utilitaire pour … » en 30 s"
 elapsed=$(awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
@@ -107,16 +117,17 @@ sleep 2
 import -window "$main" "$shots/main.png"
 
 step "fenêtre des poules (menu « par Quatre » > « Poule : Ordre des Tours »)"
-xdotool windowactivate --sync "$main" key --delay 300 alt+q t
+keys "$main" alt+q t
 pool=$(find_window 20 'Gestion de Poules')
 [ -n "$pool" ] || fail "la fenêtre des poules ne s'ouvre pas"
 empty_caption=$(xdotool getwindowname "$pool")
 # The first button, "Chargement des données Importées d'Internet", has the focus.
-xdotool windowactivate --sync "$pool" key space
+keys "$pool" space
 sleep 3
-teams=$(winepath -w "$root/tests/pool/data/eighteen.txt" 2>/dev/null | tr -d '\r')
-xdotool type --delay 30 "$teams"
-xdotool key Return
+teams=$(timeout 60 winepath -w "$root/tests/pool/data/eighteen.txt" 2>/dev/null | tr -d '\r' || true)
+[ -n "$teams" ] || fail "winepath"
+timeout 60 xdotool type --delay 30 "$teams" || fail "xdotool type"
+timeout 10 xdotool key Return || fail "xdotool key Return"
 for _ in $(seq 60); do
   [ "$(xdotool getwindowname "$pool")" != "$empty_caption" ] && break
   sleep 0.5
@@ -128,18 +139,18 @@ sleep 2
 import -window "$pool" "$shots/pool.png"
 
 step "fenêtre de l'équilibrage (menu « par Paires » > « Serpentin Optimisé »)"
-xdotool windowactivate --sync "$main" key --delay 300 alt+p Down Down Return
+keys "$main" alt+p Down Down Return
 balancing=$(find_window 20 'Equilibrage des Sections')
 [ -n "$balancing" ] || fail "la fenêtre de l'équilibrage ne s'ouvre pas"
 sleep 2
 import -window "$balancing" "$shots/balancing.png"
 
 # What the program wrote (the pool's import folder) is in the user's folder.
-local_app_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)
+local_app_data=$(timeout 60 winepath -u "$(wine_cmd cmd /c echo %LOCALAPPDATA%)" 2>/dev/null || true)
 user_folder="$local_app_data/Util_Ked"
 [ -f "$user_folder/poules.ini" ] || fail "poules.ini n'est pas dans %LOCALAPPDATA%\\Util_Ked"
 [ ! -e "$program/poules.ini" ] || fail "poules.ini a été écrit dans Program Files"
-wineserver -k || true
+timeout 60 wineserver -k || true
 sleep 1
 
 step "désinstallation silencieuse"
@@ -149,7 +160,7 @@ if [ -e "$program" ] && [ -n "$(find "$program" -type f)" ]; then
   fail "fichiers restés après la désinstallation : $(find "$program" -type f | head -5)"
 fi
 [ ! -e "$shortcut" ] && [ ! -e "$desktop" ] || fail "des raccourcis sont restés"
-! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "l'inscription du désinstalleur est restée"
+! timeout 120 wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "l'inscription du désinstalleur est restée"
 [ -f "$user_folder/poules.ini" ] || fail "la désinstallation a touché au dossier de l'utilisateur"
 step "désinstallé ; le dossier de l'utilisateur reste ($user_folder)"
 step "captures : $shots/{main,pool,balancing}.png"
