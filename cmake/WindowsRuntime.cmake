@@ -2,7 +2,7 @@
 # needs there, as in its installed folder, so that the build's programs and tests run
 # under Wine as they will on a director's PC:
 #   the Qt DLLs and plugins (platforms/qwindows.dll, styles/qwindowsvistastyle.dll,
-#   printsupport/windowsprintersupport.dll, tls/qschannelbackend.dll for https),
+#   tls/qschannelbackend.dll for https; Windows printing is inside Qt6PrintSupport.dll),
 #   the three MinGW runtime DLLs, qt.conf, Qt's French catalogue (translations/),
 #   the DejaVu fonts the reports are drawn in (fonts/, loaded at start), the licences.
 # No image format plugin: the program reads no image file (PNG is built into Qt).
@@ -31,8 +31,7 @@ foreach(module Core Gui Widgets PrintSupport Network)
   ked_windows_file(SETUP ${KED_QT_BIN}/Qt6${module}.dll Qt6${module}.dll)
 endforeach()
 ked_windows_file(TEST ${KED_QT_BIN}/Qt6Test.dll Qt6Test.dll)
-foreach(plugin platforms/qwindows styles/qwindowsvistastyle
-               printsupport/windowsprintersupport tls/qschannelbackend)
+foreach(plugin platforms/qwindows styles/qwindowsvistastyle tls/qschannelbackend)
   ked_windows_file(SETUP ${KED_QT_ROOT}/plugins/${plugin}.dll ${plugin}.dll)
 endforeach()
 ked_windows_file(TEST ${KED_QT_ROOT}/plugins/platforms/qoffscreen.dll platforms/qoffscreen.dll)
