@@ -137,6 +137,10 @@ caption=$(xdotool getwindowname "$pool")
 step "poule chargée : « $caption »"
 sleep 2
 import -window "$pool" "$shots/pool.png"
+# The 18 teams' optimised order, computed at loading: its tab.
+timeout 20 xdotool mousemove --window "$pool" 360 75 click 1 || fail "onglet « Ordre des Tours Optimisé »"
+sleep 2
+import -window "$pool" "$shots/pool-optimised.png"
 
 step "fenêtre de l'équilibrage (menu « par Paires » > « Serpentin Optimisé »)"
 keys "$main" alt+p Down Down Return
@@ -144,6 +148,14 @@ balancing=$(find_window 20 'Equilibrage des Sections')
 [ -n "$balancing" ] || fail "la fenêtre de l'équilibrage ne s'ouvre pas"
 sleep 2
 import -window "$balancing" "$shots/balancing.png"
+
+step "deuxième démarrage : il passe la main à la copie ouverte et s'arrête"
+if ! (cd "$WINEPREFIX/drive_c" &&
+      timeout 30 wine "C:\\Program Files\\Util_Ked\\Util_Ked.exe" >"$work/second.log" 2>&1); then
+  fail "le deuxième Util_Ked.exe ne s'est pas arrêté en 30 s"
+fi
+[ "$(xdotool search --onlyvisible --name 'Utilitaire pour' | wc -l)" -eq 1 ] ||
+  fail "deux fenêtres principales après le deuxième démarrage"
 
 # What the program wrote (the pool's import folder) is in the user's folder.
 local_app_data=$(timeout 60 winepath -u "$(wine_cmd cmd /c echo %LOCALAPPDATA%)" 2>/dev/null || true)
@@ -163,4 +175,4 @@ fi
 ! timeout 120 wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "l'inscription du désinstalleur est restée"
 [ -f "$user_folder/poules.ini" ] || fail "la désinstallation a touché au dossier de l'utilisateur"
 step "désinstallé ; le dossier de l'utilisateur reste ($user_folder)"
-step "captures : $shots/{main,pool,balancing}.png"
+step "captures : $shots/{main,pool,pool-optimised,balancing}.png"
