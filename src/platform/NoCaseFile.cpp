@@ -29,17 +29,22 @@ std::optional<std::string> FindNameNoCase(const std::string& folder, const std::
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path dir = folder.empty() ? fs::path(".") : PathFromUtf8(folder);
-  if (fs::symlink_status(dir / PathFromUtf8(name), ec).type() != fs::file_type::not_found && !ec) return name;
-  if (!HasCp1252Spelling(name)) return std::nullopt;
-  const std::string wanted = Utf8ToCp1252(name);
+  // The name as the folder spells it, on a file system that ignores case as well.
   std::vector<std::string> matches;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string candidate = Utf8FromPath(it->path().filename());
-    if (HasCp1252Spelling(candidate) && EqualsNoCaseCp1252(Utf8ToCp1252(candidate), wanted))
-      matches.push_back(candidate);
+  if (HasCp1252Spelling(name)) {
+    const std::string wanted = Utf8ToCp1252(name);
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string candidate = Utf8FromPath(it->path().filename());
+      if (candidate == name) return name;
+      if (HasCp1252Spelling(candidate) && EqualsNoCaseCp1252(Utf8ToCp1252(candidate), wanted))
+        matches.push_back(candidate);
+    }
   }
-  if (matches.empty()) return std::nullopt;
-  return *std::min_element(matches.begin(), matches.end());
+  if (!matches.empty()) return *std::min_element(matches.begin(), matches.end());
+  ec.clear();
+  if (fs::symlink_status(dir / PathFromUtf8(name), ec).type() != fs::file_type::not_found && !ec)
+    return name;
+  return std::nullopt;
 }
 
 std::string PathNoCase(const std::string& folder, const std::string& name) {

@@ -104,6 +104,40 @@ bool ReplaceOnWindows(const std::string& temp, const std::string& target) {
     ::Sleep(10);
   }
 }
+
+// Opened for reading with every sharing, so that another copy may replace the
+// file meanwhile; the refusal met while it does is tried again as above.
+int OpenForReading(const std::string& path) {
+  const std::wstring wide = Wide(path);
+  for (int attempt = 0;; ++attempt) {
+    const HANDLE handle =
+        ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+      const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+      if (fd < 0) {
+        ::CloseHandle(handle);
+        errno = EMFILE;
+      }
+      return fd;
+    }
+    const DWORD error = ::GetLastError();
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      errno = EISDIR;
+      return -1;
+    }
+    if ((error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) && attempt < 200) {
+      ::Sleep(10);
+      continue;
+    }
+    errno = error == ERROR_FILE_NOT_FOUND ? ENOENT
+            : error == ERROR_PATH_NOT_FOUND ? ENOTDIR
+            : error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ? EACCES
+                                                                                  : EIO;
+    return -1;
+  }
+}
 #endif
 
 // A name unlikely to be drawn twice, even by two copies started at once.
@@ -335,7 +369,7 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     return result;
   }
 #ifdef _WIN32
-  const int fd = ::_wopen(Wide(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+  const int fd = OpenForReading(path);
 #else
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 #endif

@@ -10,6 +10,7 @@
 
 #include "../backup/ArchiveBytes.h"
 #include "platform/FileIO.h"
+#include "platform/NoCaseFile.h"
 #include "platform/FileSystem.h"
 #include "platform/WholeFile.h"
 #include "support/FakePlatform.h"
@@ -191,7 +192,13 @@ TEST_F(DocumentLibrary, ExportFindsTheTemplateWithoutRegardToCase) {
   ExportTemplate(platform, folder, "Appel.doc");
   EXPECT_EQ(Bytes("Appel.doc"), FormBytes("appel.doc"));
   EXPECT_EQ(NamesLike("appel.doc").size(), 1u);  // no second file beside "Appel.doc"
+#ifdef _WIN32
+  // Windows may keep either spelling of the one file.
+  ASSERT_EQ(Opened().size(), 1u);
+  EXPECT_EQ(LowerCaseName(Opened()[0]), LowerCaseName(folder + "Appel.doc"));
+#else
   EXPECT_EQ(Opened(), std::vector<std::string>{folder + "Appel.doc"});
+#endif
 
   platform.Clear();
   fs::remove(folder + "Appel.doc");

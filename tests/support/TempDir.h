@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/FileSystem.h"
+
 namespace ked::test {
 
 class TempDir {
@@ -32,12 +34,13 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   // The folder with a trailing separator, as the program's folder is written,
-  // and files in it ("cible/appel.doc"), with the system's own separators.
+  // and files in it ("cible/appel.doc"), with the system's own separators; in
+  // UTF-8 as the program's paths are, whatever the system's code page.
   std::string Folder() const {
-    return path_.string() + static_cast<char>(std::filesystem::path::preferred_separator);
+    return Utf8FromPath(path_) + static_cast<char>(std::filesystem::path::preferred_separator);
   }
   std::string File(const std::string& name) const {
-    return (path_ / name).make_preferred().string();
+    return Utf8FromPath((path_ / PathFromUtf8(name)).make_preferred());
   }
   const std::filesystem::path& path() const { return path_; }
 

@@ -149,7 +149,7 @@ std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& r
   QString path = QFileDialog::getOpenFileName(DialogParent(), Q(r.title),
                                               Q(r.initialDirectory), Q(r.filter));
   if (path.isEmpty()) return std::nullopt;
-  return S(path);
+  return S(QDir::toNativeSeparators(path));
 }
 
 std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& r) {
@@ -167,11 +167,12 @@ std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& r
   if (path.isEmpty()) return std::nullopt;
   if (!r.defaultExtension.empty() && QFileInfo(path).suffix().isEmpty())
     path += "." + Q(r.defaultExtension);
-  return S(path);
+  return S(QDir::toNativeSeparators(path));
 }
 
 std::string QtPlatform::DocumentsFolder() {
-  return S(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  // Qt's own '/' would show to a Windows user, and mix with the '\\' of joined names.
+  return S(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
 }
 
 void QtPlatform::ProcessPendingEvents() { QCoreApplication::processEvents(); }

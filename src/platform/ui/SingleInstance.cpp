@@ -26,7 +26,9 @@ bool AskRunningCopy(const QString& name) {
   ::AllowSetForegroundWindow(ASFW_ANY);
 #endif
   socket.write(kActivate);
-  const bool sent = socket.waitForBytesWritten(kConnectMs);
+  socket.flush();
+  // A pipe on Windows may take the bytes at once: nothing is then left to wait for.
+  const bool sent = socket.bytesToWrite() == 0 || socket.waitForBytesWritten(kConnectMs);
   socket.disconnectFromServer();
   return sent;
 }

@@ -232,13 +232,13 @@ TEST_F(TFMouvChoixTest, SeedingFileIsSavedWhereTheUserConfirms) {
   Create(kCatalogue);
   Type("SpEd_T", 13);
   const std::string target = folder.File("Equilibrage_MCF.txt");
-  platform.documentsFolder = "/home/arbitre/Documents";
+  test::TempDir documents;
+  platform.documentsFolder = documents.path().string();
   platform.fileAnswers = {target};
   Click("Button1");
   const auto dialogs = platform.CallsOf("SaveFileDialog");
   ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0].dialog.fileName,
-            "/home/arbitre/Documents/Magic Files/Mouvement/Equilibrage_MCF.txt");
+  EXPECT_EQ(dialogs[0].dialog.fileName, documents.File("Magic Files/Mouvement/Equilibrage_MCF.txt"));
   EXPECT_EQ(dialogs[0].dialog.initialDirectory, "");
   const auto bytes = ReadFileBytes(target);
   ASSERT_TRUE(bytes);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -18,7 +19,7 @@ struct ShownDialog {
   ShownDialog() {
     QObject::connect(&timer, &QTimer::timeout, [this] {
       if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-        folder = dialog->directory().absolutePath().toStdString();
+        folder = QDir::toNativeSeparators(dialog->directory().absolutePath()).toStdString();
         const QStringList files = dialog->selectedFiles();
         name = files.isEmpty() ? "" : QFileInfo(files.front()).fileName().toStdString();
         dialog->reject();

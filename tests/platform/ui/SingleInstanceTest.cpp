@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <chrono>
 
+#include "support/UnderWine.h"
+
 namespace ked {
 namespace {
 
@@ -16,6 +18,10 @@ void RunEventsFor(std::chrono::milliseconds time, const bool& until) {
 }
 
 TEST(SingleInstance, ASecondStartBringsTheFirstToTheFrontAndEnds) {
+  // Wine completes a pipe's write only once the listening side has taken the
+  // connection, which one thread cannot do while it waits on the other side.
+  if (test::UnderWine())
+    GTEST_SKIP() << "two copies in one thread; tools/windows-setup-test.sh starts two processes";
   const std::string key = "/opt/util_ked/\n/home/arbitre/.local/share/Util_Ked-essai-" +
                           std::to_string(QCoreApplication::applicationPid());
   SingleInstance first(key);

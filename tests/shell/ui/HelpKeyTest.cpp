@@ -21,6 +21,7 @@
 #include "shell/ui/TUtilf.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "support/UnderWine.h"
 
 namespace ked {
 namespace {
@@ -35,6 +36,13 @@ class HelpKeyTest : public ::testing::Test {
     if (shown.size() != 1) return 0;
     EXPECT_EQ(shown[0].text, folder.Folder() + "Util_Ked.hlp");
     return shown[0].number;
+  }
+  // The pointer moved over `widget` as the window system reports it (through the
+  // window, not the cursor, which not every platform lets a test move).
+  static void PointAt(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+    QWidget* window = widget->window();
+    if (at == QPoint(-1, -1)) at = widget->rect().center();
+    QTest::mouseMove(window->windowHandle(), widget->mapTo(window, at));
   }
   void Show(QWidget& window) {
     window.show();
@@ -64,19 +72,21 @@ TEST_F(HelpKeyTest, EveryWindowOpensItsOwnPage) {
 }
 
 TEST_F(HelpKeyTest, TheControlUnderThePointerWinsOverTheFocusedOne) {
+  // Wine's offscreen windows get no enter events from a moved pointer.
+  if (test::UnderWine()) GTEST_SKIP() << "no pointer under Wine's offscreen platform";
   TUtilf& main = *windows.main;
   Show(main);
   auto* rapport = main.findChild<QPushButton*>("bprapport");
   auto* appel = main.findChild<QPushButton*>("BpAppel");
   rapport->setFocus();
-  QTest::mouseMove(appel);
+  PointAt(appel);
   EXPECT_EQ(F1In(main), 6);
   // Nothing with a page of its own under the pointer: the focused control's.
-  QTest::mouseMove(&main, QPoint(2, main.height() - 2));
+  PointAt(&main, QPoint(2, main.height() - 2));
   EXPECT_EQ(F1In(main), 4);
 
   Show(*windows.pool);
-  QTest::mouseMove(windows.pool->findChild<QPushButton*>("Button1"));
+  PointAt(windows.pool->findChild<QPushButton*>("Button1"));
   EXPECT_EQ(F1In(*windows.pool), 21);
 }
 

@@ -30,7 +30,7 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
     if (entry.is_regular_file())
-      files[fs::relative(entry.path(), folder).string()] =
+      files[fs::relative(entry.path(), folder).generic_string()] =
           ReadFileBytes(entry.path().string()).value_or("<unreadable>");
   return files;
 }
