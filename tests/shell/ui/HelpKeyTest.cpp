@@ -37,13 +37,6 @@ class HelpKeyTest : public ::testing::Test {
     EXPECT_EQ(shown[0].text, folder.Folder() + "Util_Ked.hlp");
     return shown[0].number;
   }
-  // The pointer moved over `widget` as the window system reports it (through the
-  // window, not the cursor, which not every platform lets a test move).
-  static void PointAt(QWidget* widget, QPoint at = QPoint(-1, -1)) {
-    QWidget* window = widget->window();
-    if (at == QPoint(-1, -1)) at = widget->rect().center();
-    QTest::mouseMove(window->windowHandle(), widget->mapTo(window, at));
-  }
   void Show(QWidget& window) {
     window.show();
     window.activateWindow();
@@ -79,14 +72,14 @@ TEST_F(HelpKeyTest, TheControlUnderThePointerWinsOverTheFocusedOne) {
   auto* rapport = main.findChild<QPushButton*>("bprapport");
   auto* appel = main.findChild<QPushButton*>("BpAppel");
   rapport->setFocus();
-  PointAt(appel);
+  QTest::mouseMove(appel);
   EXPECT_EQ(F1In(main), 6);
   // Nothing with a page of its own under the pointer: the focused control's.
-  PointAt(&main, QPoint(2, main.height() - 2));
+  QTest::mouseMove(&main, QPoint(2, main.height() - 2));
   EXPECT_EQ(F1In(main), 4);
 
   Show(*windows.pool);
-  PointAt(windows.pool->findChild<QPushButton*>("Button1"));
+  QTest::mouseMove(windows.pool->findChild<QPushButton*>("Button1"));
   EXPECT_EQ(F1In(*windows.pool), 21);
 }
 
