@@ -2,10 +2,11 @@
 # needs there, as in its installed folder, so that the build's programs and tests run
 # under Wine as they will on a director's PC:
 #   the Qt DLLs and plugins (platforms/qwindows.dll, styles/qwindowsvistastyle.dll,
-#   tls/qschannelbackend.dll for https; Windows printing is inside Qt6PrintSupport.dll),
+#   tls/qschannelbackend.dll for https, imageformats/qjpeg.dll; Windows printing is inside
+#   Qt6PrintSupport.dll),
 #   the three MinGW runtime DLLs, qt.conf, Qt's French catalogue (translations/),
 #   the DejaVu fonts the reports are drawn in (fonts/, loaded at start), the licences.
-# No image format plugin: the program reads no image file (PNG is built into Qt).
+# The designer's pictures are PNG (built into Qt) or JPEG (imageformats/qjpeg.dll).
 # KED_WINDOWS_SETUP_FILES lists what the installer takes (relative to bin/);
 # KED_WINDOWS_TEST_FILES what only the tests use (QtTest, the offscreen platform).
 
@@ -31,7 +32,8 @@ foreach(module Core Gui Widgets PrintSupport Network)
   ked_windows_file(SETUP ${KED_QT_BIN}/Qt6${module}.dll Qt6${module}.dll)
 endforeach()
 ked_windows_file(TEST ${KED_QT_BIN}/Qt6Test.dll Qt6Test.dll)
-foreach(plugin platforms/qwindows styles/qwindowsvistastyle tls/qschannelbackend)
+foreach(plugin platforms/qwindows styles/qwindowsvistastyle tls/qschannelbackend
+               imageformats/qjpeg)
   ked_windows_file(SETUP ${KED_QT_ROOT}/plugins/${plugin}.dll ${plugin}.dll)
 endforeach()
 ked_windows_file(TEST ${KED_QT_ROOT}/plugins/platforms/qoffscreen.dll platforms/qoffscreen.dll)

@@ -87,7 +87,7 @@ timeout 300 wineserver -w || true
 program="$WINEPREFIX/drive_c/Program Files/Util_Ked"
 for file in Util_Ked.exe ked-cli.exe Desinstaller.exe Qt6Core.dll Qt6Widgets.dll \
             platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-            translations/qtbase_fr.qm \
+            imageformats/qjpeg.dll translations/qtbase_fr.qm \
             libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll fonts/DejaVuSans.ttf \
             qt.conf licences/Util_Ked.txt Util_Ked.bck Poules.frf Util_Ked.hlp; do
   [ -f "$program/$file" ] || fail "Program Files\\Util_Ked\\$file manque"

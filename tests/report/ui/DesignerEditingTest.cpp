@@ -48,6 +48,20 @@ class DesignerEditingTest : public test::DesignerWindowTest {
 
 };
 
+// JPEG is read by a plugin of Qt, which the program's folder must carry.
+TEST_F(DesignerEditingTest, APictureFromAJpegFileIsTakenToo) {
+  QImage photo(40, 40, QImage::Format_RGB32);
+  photo.fill(Qt::darkGreen);
+  const std::string jpeg = dir.File("photo.jpg");
+  ASSERT_TRUE(photo.save(QString::fromStdString(jpeg), "JPG"));
+  fake.fileAnswers = {jpeg};
+  Click("BtAddPicture");
+  EXPECT_TRUE(fake.CallsOf("MessageBox").empty());
+  ASSERT_NE(Editor().Selected(), nullptr);
+  EXPECT_EQ(Editor().Selected()->item.kind, ReportItem::Kind::Picture);
+  EXPECT_EQ(Editor().Selected()->item.height, 30);
+}
+
 TEST_F(DesignerEditingTest, APictureFromAPngFileIsKeptInTheTemplate) {
   QImage logo(60, 30, QImage::Format_RGB32);  // twice as wide as high
   logo.fill(Qt::darkBlue);
