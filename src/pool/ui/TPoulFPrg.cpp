@@ -251,6 +251,10 @@ void TPoulFPrg::StartOptimisedSearch() {
   ProgressBar1->show();
   BtArreter->setEnabled(true);
   BtArreter->show();
+  // The focus leaves the buttons about to be greyed for "Arrêter", not for
+  // "Fermer", where Enter would close the window; it comes back at the end.
+  focusBeforeSearch_ = focusWidget();
+  if (focusBeforeSearch_ == BtImporter || focusBeforeSearch_ == Edition) BtArreter->setFocus();
   // Nothing that reads or replaces the pool while it is searched.
   BtImporter->setEnabled(false);
   Edition->setEnabled(false);
@@ -280,10 +284,12 @@ void TPoulFPrg::BtArreterClick() {
 
 void TPoulFPrg::OptimisedSearchEnded(bool stopped, const QString& failure) {
   searching_ = false;
+  const bool focusUntouched = focusWidget() == BtArreter || focusWidget() == nullptr;
   ProgressBar1->hide();
-  BtArreter->hide();
   BtImporter->setEnabled(true);
   Edition->setEnabled(true);
+  if (focusUntouched && focusBeforeSearch_) focusBeforeSearch_->setFocus();
+  BtArreter->hide();
   // Only a search that ran to its end gives the order; otherwise none is shown.
   const bool whole = !stopped && failure.isEmpty();
   optimised_ = whole ? searched_ : RoundTable{};

@@ -1,6 +1,7 @@
 #pragma once
 // The pool window: imports a pool's team list, shows the serpentine and the
 // optimised order of rounds round by round, and prints either one.
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -91,6 +92,7 @@ class TPoulFPrg : public KedWindow {
   bool printSerpentine_ = false;
   bool searching_ = false;
   bool closedDuringSearch_ = false;  // a hidden window has nothing to say
+  QPointer<QWidget> focusBeforeSearch_;  // given back when the search ends
   uint64_t searchMaximum_ = 0;
   RoundTable searched_;  // written by the search, read once it has ended
   LongWork search_;      // last: stopped and waited for before the rest goes

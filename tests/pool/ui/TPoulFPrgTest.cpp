@@ -259,6 +259,18 @@ TEST_F(PoolWindow, TheSearchRunsBesideTheWindowAndCanBeStopped) {
 
 // Closed while it searches, the window stops the search without a word and
 // keeps no order from it; gone while it searches, it waits for the search.
+// Enter after an import loads again; it never lands on "Fermer" meanwhile.
+TEST_F(PoolWindow, TheFocusStaysOffFermerDuringTheSearchAndComesBack) {
+  std::filesystem::copy_file(kData + "eighteen.txt", lists.File("eighteen.txt"));
+  auto* import = Find<QPushButton>("Button1");
+  import->setFocus();
+  StartImport(lists.File("eighteen.txt"));
+  ASSERT_TRUE(window.Searching());
+  EXPECT_EQ(window.focusWidget(), Find<QPushButton>("BtArreter"));
+  WaitForTheSearch();
+  EXPECT_EQ(window.focusWidget(), import);
+}
+
 TEST_F(PoolWindow, ClosingDuringTheSearchStopsIt) {
   std::filesystem::copy_file(kData + "eighteen.txt", lists.File("eighteen.txt"));
   window.show();
