@@ -9,12 +9,37 @@
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace ked {
 namespace {
 // Only names that Windows-1252 spells exactly are compared without case, so
 // that two names that both fall back to '?' are never taken for one another.
 bool HasCp1252Spelling(const std::string& utf8) {
   return Cp1252ToUtf8(Utf8ToCp1252(utf8)) == utf8;
+}
+
+// The name of an entry that exists, as the folder spells it: Windows finds
+// "Appel.doc" for "appel.doc" and answers with its own spelling; elsewhere the
+// name found is the name asked.
+std::string SpellingOnDisk(const std::filesystem::path& dir, const std::string& name) {
+#ifdef _WIN32
+  // A plain name only: FindFirstFileW reads '*' and '?' as a pattern, and gives
+  // the last part of a longer path.
+  if (name.find_first_of("/\\*?") != std::string::npos) return name;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = ::FindFirstFileW((dir / PathFromUtf8(name)).wstring().c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    ::FindClose(search);
+    return Utf8FromPath(std::filesystem::path(found.cFileName));
+  }
+#else
+  (void)dir;
+#endif
+  return name;
 }
 }  // namespace
 
@@ -29,22 +54,18 @@ std::optional<std::string> FindNameNoCase(const std::string& folder, const std::
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path dir = folder.empty() ? fs::path(".") : PathFromUtf8(folder);
-  // The name as the folder spells it, on a file system that ignores case as well.
-  std::vector<std::string> matches;
-  if (HasCp1252Spelling(name)) {
-    const std::string wanted = Utf8ToCp1252(name);
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-      const std::string candidate = Utf8FromPath(it->path().filename());
-      if (candidate == name) return name;
-      if (HasCp1252Spelling(candidate) && EqualsNoCaseCp1252(Utf8ToCp1252(candidate), wanted))
-        matches.push_back(candidate);
-    }
-  }
-  if (!matches.empty()) return *std::min_element(matches.begin(), matches.end());
-  ec.clear();
   if (fs::symlink_status(dir / PathFromUtf8(name), ec).type() != fs::file_type::not_found && !ec)
-    return name;
-  return std::nullopt;
+    return SpellingOnDisk(dir, name);
+  if (!HasCp1252Spelling(name)) return std::nullopt;
+  const std::string wanted = Utf8ToCp1252(name);
+  std::vector<std::string> matches;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string candidate = Utf8FromPath(it->path().filename());
+    if (HasCp1252Spelling(candidate) && EqualsNoCaseCp1252(Utf8ToCp1252(candidate), wanted))
+      matches.push_back(candidate);
+  }
+  if (matches.empty()) return std::nullopt;
+  return *std::min_element(matches.begin(), matches.end());
 }
 
 std::string PathNoCase(const std::string& folder, const std::string& name) {

@@ -90,18 +90,22 @@ std::string ReasonOfWindowsError(DWORD error) {
 
 std::wstring Wide(const std::string& utf8) { return PathFromUtf8(utf8).wstring(); }
 
-// Windows refuses to replace a file that another writer is replacing at that
-// moment, or that a reader (a virus scanner, another copy) holds without
-// sharing its deletion: such a refusal lasts milliseconds, so it is tried
-// again for up to two seconds before it counts.
+// Windows refuses a file that another writer is replacing at that moment, or
+// that a reader (a virus scanner, another copy) holds without sharing its
+// deletion: such a refusal lasts milliseconds, so the attempt is made again,
+// for up to two seconds, before it counts. True after waiting for the next try.
+bool WaitedAfterPassingRefusal(DWORD error, int attempt) {
+  if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt >= 200)
+    return false;
+  ::Sleep(10);
+  return true;
+}
+
 bool ReplaceOnWindows(const std::string& temp, const std::string& target) {
   const DWORD flags = MOVEFILE_REPLACE_EXISTING | (DiskFlushes() ? MOVEFILE_WRITE_THROUGH : 0);
   for (int attempt = 0;; ++attempt) {
     if (::MoveFileExW(Wide(temp).c_str(), Wide(target).c_str(), flags)) return true;
-    const DWORD error = ::GetLastError();
-    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == 200)
-      return false;
-    ::Sleep(10);
+    if (!WaitedAfterPassingRefusal(::GetLastError(), attempt)) return false;
   }
 }
 
@@ -127,10 +131,7 @@ int OpenForReading(const std::string& path) {
       errno = EISDIR;
       return -1;
     }
-    if ((error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) && attempt < 200) {
-      ::Sleep(10);
-      continue;
-    }
+    if (WaitedAfterPassingRefusal(error, attempt)) continue;
     errno = error == ERROR_FILE_NOT_FOUND ? ENOENT
             : error == ERROR_PATH_NOT_FOUND ? ENOTDIR
             : error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ? EACCES

@@ -9,24 +9,13 @@
 
 #include "DesktopFixture.h"
 #include "platform/FileIO.h"
+#include "platform/TextLines.h"
 #include "report/ui/TemplateCanvas.h"
 #include "report/ui/TfrDesignerWindow.h"
 #include "shell/ui/TUtilFMod.h"
 
 namespace ked::test {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
 
 class DesignerDesktopTest : public DesktopTest {
  protected:
@@ -67,8 +56,8 @@ TEST_F(DesignerDesktopTest, ABandEdgeAndATextDraggedAreSavedInTheForm) {
   Click(Config(), "BtCommi");
   ASSERT_TRUE(designed);
 
-  const auto before = Lines(*ReadFileBytes(original));
-  const auto after = Lines(*ReadFileBytes(folder.File("commis.frf")));
+  const auto before = SplitLines(*ReadFileBytes(original));
+  const auto after = SplitLines(*ReadFileBytes(folder.File("commis.frf")));
   ASSERT_EQ(before.size(), after.size());
   std::vector<std::string> changed;
   for (size_t i = 0; i < before.size(); ++i)

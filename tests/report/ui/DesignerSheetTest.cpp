@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "platform/FileIO.h"
+#include "platform/TextLines.h"
 #include "report/ui/TemplateCanvas.h"
 #include "report/ui/DesignerWindowTest.h"
 #include "report/ui/TfrDesignerWindow.h"
@@ -24,18 +25,6 @@
 
 namespace ked {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
 
 class DesignerSheetTest : public test::DesignerWindowTest {
  protected:
@@ -64,7 +53,7 @@ class DesignerSheetTest : public test::DesignerWindowTest {
   // Saves, and gives the lines that differ from the original, as (before, after).
   std::vector<std::pair<std::string, std::string>> SavedChanges() {
     QTest::mouseClick(Control<QPushButton>("BtSave"), Qt::LeftButton);
-    const auto before = Lines(original), after = Lines(*ReadFileBytes(path));
+    const auto before = SplitLines(original), after = SplitLines(*ReadFileBytes(path));
     std::vector<std::pair<std::string, std::string>> changes;
     EXPECT_EQ(before.size(), after.size());
     for (size_t i = 0; i < std::min(before.size(), after.size()); ++i)
