@@ -10,8 +10,7 @@ BalancingSession::BalancingSession() {
 
 void BalancingSession::Reset() {
   ResetStudy(study_);
-  scoreShown_ = false;
-  outputsShown_ = false;
+  Changed();
 }
 
 void BalancingSession::SetTableCount(int tableCount) {
@@ -38,20 +37,52 @@ bool BalancingSession::ApplyOrder(const std::string& initialOrderText) {
   return true;
 }
 
+std::string BalancingSession::InvalidOrderMessage() const {
+  const int n = study_.tableCount;
+  return std::string(kInvalidOrderMessage) + "\rTapez les rangs de 1 à " + std::to_string(n) +
+         ", chacun une fois et suivi d'un tiret, par exemple :\r" +
+         InitialOrderText(SerpentineOrder(n), n);
+}
+
 void BalancingSession::Score() {
   ScoreStudy(study_);
   scoreShown_ = true;
-  ShowTableOrder();
+  kind_ = BalancingScoreKind::Calculated;
+  tableOrder_ = TableOrderText(study_.Ranks(), study_.tableCount);
+  outputsShown_ = true;
 }
 
 void BalancingSession::TakeSearched(const BalancingStudy& study) {
   study_ = study;
   scoreShown_ = true;
+  // The best so far: its outputs wait for the end of the search.
+  outputsShown_ = false;
+  kind_ = BalancingScoreKind::Interrupted;
 }
 
-void BalancingSession::ShowTableOrder() {
+void BalancingSession::EndSearch(bool proven) {
   tableOrder_ = TableOrderText(study_.Ranks(), study_.tableCount);
   outputsShown_ = true;
+  kind_ = proven ? BalancingScoreKind::Optimised : BalancingScoreKind::Interrupted;
+}
+
+void BalancingSession::TakeMemorised() {
+  Score();
+  kind_ = BalancingScoreKind::Optimised;
+}
+
+std::string BalancingSession::ResultTitle() const {
+  switch (ScoreKind()) {
+    case BalancingScoreKind::Optimised:
+      return "Serpentin optimisé";
+    case BalancingScoreKind::Interrupted:
+      return "Meilleur placement trouvé avant l'arrêt de la recherche";
+    case BalancingScoreKind::Calculated:
+      return "Placement calculé";
+    case BalancingScoreKind::None:
+      break;
+  }
+  return "Placement non calculé";
 }
 
 std::string BalancingSession::InitialOrder() const {
@@ -73,7 +104,7 @@ std::string BalancingSession::SumText(int table) const {
 const std::vector<std::string>& BalancingSession::ReportVariables() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all = {"NbTables", "NbTours", "NbSeances", "Serpent",
-                                    "Moyen",    "Ecart",   "LigneSS",   "LigneSSS"};
+                                    "Moyen",    "Ecart",   "LigneSS",   "LigneSSS", "Resultat"};
     for (const char* row : {"T", "E", "S", "SS", "SSS", "M"})
       for (int t = 1; t <= kMaxBalancingTables; ++t) all.push_back(row + std::to_string(t));
     return all;
@@ -114,6 +145,7 @@ BalancingReportValue BalancingSession::ReportValue(const std::string& name,
   if (name == "Ecart") return DeviationCaption(locale);
   if (name == "LigneSS") return static_cast<long long>(sessions >= 2);
   if (name == "LigneSSS") return static_cast<long long>(sessions >= 3);
+  if (name == "Resultat") return ResultTitle();
   const auto cell = Cell(name);
   // Columns beyond the study's tables are not part of it.
   if (!cell || cell->second > n) return {};
@@ -132,6 +164,7 @@ BalancingReportValue BalancingSession::ReportValue(const std::string& name,
 
 std::variant<std::vector<std::string>, std::string> BalancingSession::SeedingLines(
     const BalancingSections& sections) const {
+  if (!outputsShown_) return std::string(kScoreNeededMessage);
   return BalancingSeedingLines(tableOrder_, sections);
 }
 

@@ -45,8 +45,9 @@ TEST(BalancingSessionTest, ScoreShowsCaptionsSumsAndTableOrder) {
   EXPECT_EQ(std::get<std::vector<std::string>>(session.SeedingLines({})).size(), 10u);
 }
 
-// A score belongs to the study it was made of: any change takes it off (the
-// outputs of the score stay until the next reset).
+// A score belongs to the study it was made of: any change takes it off, and
+// its outputs with it (a seeding file of 17 tables whose first 15 are an
+// older seating must never be written).
 TEST(BalancingSessionTest, AnyChangeTakesTheScoreOff) {
   const std::pair<const char*, std::function<void(BalancingSession&)>> changes[] = {
       {"table count", [](BalancingSession& s) { s.SetTableCount(11); }},
@@ -62,7 +63,12 @@ TEST(BalancingSessionTest, AnyChangeTakesTheScoreOff) {
     EXPECT_EQ(session.DeviationCaption(kFrench), "") << name;
     EXPECT_EQ(session.SumText(1), "") << name;
     EXPECT_EQ(Text(session.ReportValue("M1", kFrench)), "<none>") << name;
-    EXPECT_TRUE(session.OutputsShown()) << name;
+    EXPECT_FALSE(session.OutputsShown()) << name;
+    EXPECT_EQ(session.TableOrder(), "") << name;
+    EXPECT_EQ(session.ScoreKind(), BalancingScoreKind::None) << name;
+    const auto lines = session.SeedingLines({});
+    ASSERT_TRUE(std::holds_alternative<std::string>(lines)) << name;
+    EXPECT_EQ(std::get<std::string>(lines), kScoreNeededMessage) << name;
   }
   BalancingSession session;
   session.Score();
@@ -109,6 +115,42 @@ TEST(BalancingSessionTest, TheReportShowsTheStudyAndNothingElse) {
   EXPECT_EQ(Text(session.ReportValue("SSS10", kFrench)), "0");
 }
 
+// The printout's title says what was computed: a typed seating scored, a
+// search's proven best (or the memory's), or the best found before "Arrêter".
+TEST(BalancingSessionTest, TheTitleSaysWhatWasComputed) {
+  BalancingSession session;
+  EXPECT_EQ(Text(session.ReportValue("Resultat", kFrench)), "Placement non calculé");
+  session.Score();
+  EXPECT_EQ(Text(session.ReportValue("Resultat", kFrench)), "Placement calculé");
+
+  BalancingStudy found = session.Study();
+  session.TakeSearched(found);  // the best so far, while the search runs
+  EXPECT_FALSE(session.OutputsShown());
+  session.EndSearch(true);
+  EXPECT_TRUE(session.OutputsShown());
+  EXPECT_EQ(Text(session.ReportValue("Resultat", kFrench)), "Serpentin optimisé");
+
+  session.TakeSearched(found);
+  session.EndSearch(false);
+  EXPECT_EQ(Text(session.ReportValue("Resultat", kFrench)),
+            "Meilleur placement trouvé avant l'arrêt de la recherche");
+
+  session.TakeMemorised();
+  EXPECT_EQ(Text(session.ReportValue("Resultat", kFrench)), "Serpentin optimisé");
+  session.SetFlag(1, 2, true);
+  EXPECT_EQ(Text(session.ReportValue("Resultat", kFrench)), "Placement non calculé");
+}
+
+// A refused seating says what is expected, for the study's table count.
+TEST(BalancingSessionTest, ARefusedSeatingShowsTheExpectedForm) {
+  BalancingSession session;
+  session.SetTableCount(11);
+  EXPECT_FALSE(session.ApplyOrder("1-2-3"));
+  EXPECT_EQ(session.InvalidOrderMessage(),
+            "La ligne n'est pas valide\rTapez les rangs de 1 à 11, chacun une fois et suivi d'un "
+            "tiret, par exemple :\r1-8-9-2-7-10-3-6-11-4-5-");
+}
+
 // The list of names is the one the report may ask: a scored study of 17
 // tables over three sessions answers every one; no other name is answered.
 TEST(BalancingSessionTest, ReportVariablesAreExactlyTheNamesAnswered) {
@@ -117,7 +159,7 @@ TEST(BalancingSessionTest, ReportVariablesAreExactlyTheNamesAnswered) {
   session.SetSessionCount(3);
   session.Score();
   const auto& names = BalancingSession::ReportVariables();
-  EXPECT_EQ(names.size(), 8u + 6 * 17);
+  EXPECT_EQ(names.size(), 9u + 6 * 17);
   for (const std::string& name : names)
     EXPECT_NE(Text(session.ReportValue(name, kFrench)), "<none>") << name;
   for (const char* other : {"E0", "E18", "E01", "E1x", "X1", "e1", "Moyenne", "", "SSSS1", "T"})

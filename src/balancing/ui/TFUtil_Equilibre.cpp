@@ -22,7 +22,6 @@
 #include "platform/RuntimeConvert.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/WindowActivation.h"
 
 namespace ked {
 
@@ -73,11 +72,7 @@ TFUtil_Equilibre::TFUtil_Equilibre(AppContext& context, QWidget* parent)
     emit searchRunning();
   });
   connect(&search_, &LongWork::finished, this, &TFUtil_Equilibre::SearchEnded);
-  FormActivate();
-  // Back from its own boxes and dialogs, or during a search, the study stays.
-  WatchActivation(this, [this] {
-    if (!searching_) FormActivate();
-  });
+  ShowDefaultStudy();
 }
 
 void TFUtil_Equilibre::BuildControls() {
@@ -90,6 +85,8 @@ void TFUtil_Equilibre::BuildControls() {
   UpDownSeances = Arrows("UpDownSeances", 1, kMaxBalancingSessions, 1);
   EditSeances = ReadOnlyBox("EditSeances", "1");
   EditSeances->setFixedWidth(40);
+  UpDownNbre->setAccessibleName("Nb Tables");
+  UpDownSeances->setAccessibleName(QString::fromUtf8("Nb Séances avec changement de mouvement"));
   counts->addWidget(new QLabel("Nb Tables"));
   counts->addWidget(EditNbre);
   counts->addWidget(UpDownNbre);
@@ -128,6 +125,10 @@ void TFUtil_Equilibre::BuildControls() {
     M[t] = Named(new QLabel, "M" + n);
     QWidget* column[] = {T[t], E[t], S[t], SS[t], SSS[t], M[t]};
     for (int row = 0; row < 6; ++row) grid->addWidget(column[row], row, t, Qt::AlignCenter);
+    // A screen reader announces each box by what ticking it means.
+    S[t]->setAccessibleName(QString::fromUtf8("Table %1 non jouée en séance 1").arg(t));
+    SS[t]->setAccessibleName(QString::fromUtf8("Table %1 non jouée en séance 2").arg(t));
+    SSS[t]->setAccessibleName(QString::fromUtf8("Table %1 non jouée en séance 3").arg(t));
     connect(S[t], &QCheckBox::clicked, this, [this, t] { PositionClick(1, t); });
     connect(SS[t], &QCheckBox::clicked, this, [this, t] { PositionClick(2, t); });
     connect(SSS[t], &QCheckBox::clicked, this, [this, t] { PositionClick(3, t); });
@@ -233,7 +234,7 @@ void TFUtil_Equilibre::BuildControls() {
   connect(BitBtn1, &QPushButton::clicked, this, &TFUtil_Equilibre::BitBtn1Click);
 }
 
-void TFUtil_Equilibre::FormActivate() {
+void TFUtil_Equilibre::ShowDefaultStudy() {
   updating_ = true;
   UpDownNbre->setValue(10);
   UpDownSeances->setValue(1);
@@ -260,18 +261,21 @@ void TFUtil_Equilibre::UpDownNbreClick() {
   SpEd_A->setValue(n);
   Edit1->setText(Q(session_.InitialOrder()));
   ShowStudy();
+  ShowOutputs();
 }
 
 void TFUtil_Equilibre::UpDownSeancesClick() {
   session_.SetSessionCount(UpDownSeances->value());
   EditSeances->setText(QString::number(session_.Study().sessionCount));
   ShowStudy();
+  ShowOutputs();
 }
 
 void TFUtil_Equilibre::PositionClick(int session, int table) {
   const QCheckBox* box = session == 1 ? S[table] : session == 2 ? SS[table] : SSS[table];
   session_.SetFlag(session, table, box->isChecked());
   ShowStudy();
+  ShowOutputs();
 }
 
 void TFUtil_Equilibre::ShowStudy() {
@@ -302,10 +306,12 @@ void TFUtil_Equilibre::AffichageClick() { ShowStudy(); }
 
 void TFUtil_Equilibre::ManuelClick() {
   if (!session_.ApplyOrder(ked::S(Edit1->text()))) {
-    ctx_.platform.MessageBox(MessageKind::Error, kInvalidOrderMessage, BtnYes);
+    ctx_.platform.MessageBox(MessageKind::Error, session_.InvalidOrderMessage(), BtnOk);
+    Edit1->setFocus();
     return;
   }
   ShowStudy();
+  ShowOutputs();
 }
 
 void TFUtil_Equilibre::CalculClick() {
@@ -348,7 +354,9 @@ void TFUtil_Equilibre::EndOptimisation(bool powerOff) {
     case Result::Memorised:
       Edit1->setText(Q(command.MemorisedOrderText()));
       session_.TakeSearched(optimising_->study);
-      CalculClick();
+      session_.TakeMemorised();
+      ShowStudy();
+      ShowOutputs();
       break;
     case Result::Stopped:
       // The best seating so far is shown, nothing is stored and the computer
@@ -424,8 +432,9 @@ void TFUtil_Equilibre::StartSearch() {
 void TFUtil_Equilibre::SearchEnded(bool stopped, const QString& failure) {
   searching_ = false;
   ShowSearchProgress();
+  const bool proven = !stopped && failure.isEmpty() && searchOutcome_.proven;
   session_.TakeSearched(optimising_->study);
-  session_.ShowTableOrder();
+  session_.EndSearch(proven);
   ProgressBar1->hide();
   BtArreter->hide();
   ShowStudy();
@@ -435,7 +444,6 @@ void TFUtil_Equilibre::SearchEnded(bool stopped, const QString& failure) {
     closedDuringSearch_ = true;  // this box says enough
     ctx_.platform.MessageBox(MessageKind::Error, ked::S(failure), BtnOk);
   }
-  const bool proven = !stopped && failure.isEmpty() && searchOutcome_.proven;
   // The power-off follows only a search that ran to its end in this click,
   // with its box shown and ticked all along.
   const bool powerOff = proven && !ArretPC->isHidden() && ArretPC->isChecked();
@@ -465,6 +473,11 @@ void TFUtil_Equilibre::BtArreterClick() {
 }
 
 void TFUtil_Equilibre::EditionClick() {
+  // Only a score of the study on screen is printed.
+  if (!session_.OutputsShown()) {
+    ctx_.platform.MessageBox(MessageKind::Warning, kScoreNeededMessage, BtnOk);
+    return;
+  }
   frReport1.OpenTemplate(ctx_.ProgramFile("Equilibrage.frf"));
   PreviewReport(frReport1, ctx_.platform);
 }

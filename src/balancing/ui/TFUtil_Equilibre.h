@@ -31,7 +31,10 @@ class TFUtil_Equilibre : public KedWindow {
   ~TFUtil_Equilibre() override;
 
   // Handlers, public so that the program and the tests can drive them.
-  void FormActivate();
+  // The study the window opens on: 10 tables, one session, nothing scored.
+  // Only at creation: afterwards the study is the director's until he changes
+  // it, whatever windows he visits in between.
+  void ShowDefaultStudy();
   void UpDownNbreClick();
   void UpDownSeancesClick();
   void PositionClick(int session, int table);

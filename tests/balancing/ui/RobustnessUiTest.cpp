@@ -24,9 +24,7 @@ namespace {
 class BalancingWindowRobustness : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Active before the study is set: a late activation would reset it.
     test::Activate(window);
-    window.FormActivate();
     // A small section, so that each search is short.
     QSpinBox* tables = window.findChild<QSpinBox*>("UpDownNbre");
     while (tables->value() > tables->minimum()) tables->stepDown();
@@ -115,7 +113,7 @@ TEST_F(BalancingWindowRobustness, TypedLinesOutOfReachAreRefused) {
     Order()->setText(QString::fromStdString(line));
     Click("Manuel");
     ASSERT_EQ(fake.Count("MessageBox"), 1u) << line.substr(0, 20);
-    EXPECT_EQ(fake.CallsOf("MessageBox")[0].text, kInvalidOrderMessage);
+    EXPECT_EQ(fake.CallsOf("MessageBox")[0].text.rfind(kInvalidOrderMessage, 0), 0u);
     EXPECT_EQ(window.Study().tableCount, n);
   }
 }

@@ -40,9 +40,7 @@ class EquilibreWindowTest : public ::testing::Test {
   void SetUp() override {
     std::filesystem::copy_file(std::string(KED_TEST_BIN_DIR) + "/Equilibrage.frf",
                                dir.File("Equilibrage.frf"));
-    // Active before the study is set: a late activation would reset it.
     test::Activate(window);
-    window.FormActivate();
     // What a test does while the search runs, from the window's own events.
     QObject::connect(&window, &TFUtil_Equilibre::searchRunning, [this] {
       ++searchTicks;
@@ -152,12 +150,15 @@ TEST_F(EquilibreWindowTest, ScoreShowsSumsCaptionsAndTableOrder) {
   EXPECT_EQ(Text("Ecart"), "EcartType = 2,8723");
   EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), "1+4+7+10+8+5+2+3+6+9+");
   for (const char* shown : {"Label5", "Edit2", "Edition", "Modification"}) EXPECT_TRUE(Shown(shown));
-  // Later changes keep them until the next reset.
+  // A change takes the score and its outputs off: they belonged to the study
+  // before it. A new score brings them back.
   Find<QSpinBox>("UpDownNbre")->stepUp();
-  EXPECT_TRUE(Shown("Modification"));
-  window.FormActivate();
-  EXPECT_FALSE(Shown("Modification"));
+  for (const char* hidden : {"Label5", "Edit2", "Edition", "Modification"})
+    EXPECT_FALSE(Shown(hidden)) << hidden;
   EXPECT_TRUE(Text("Ecart").isEmpty());
+  Click("Calcul");
+  EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), "1+4+7+10+11+8+5+2+3+6+9+");
+  EXPECT_TRUE(Shown("Modification"));
 }
 
 TEST_F(EquilibreWindowTest, ManualOrderTakesAValidLineAndRefusesAnother) {
@@ -171,51 +172,103 @@ TEST_F(EquilibreWindowTest, ManualOrderTakesAValidLineAndRefusesAnother) {
   Click("Manuel");
   ASSERT_EQ(fake.Count("MessageBox"), 1u);
   const test::Call box = fake.CallsOf("MessageBox")[0];
-  EXPECT_EQ(box.text, "La ligne n'est pas valide");
+  // The refusal says what is expected, with the one button that makes sense.
+  EXPECT_EQ(box.text,
+            "La ligne n'est pas valide\rTapez les rangs de 1 à 10, chacun une fois et suivi d'un "
+            "tiret, par exemple :\r1-7-8-2-6-9-3-5-10-4-");
   EXPECT_EQ(box.kind, MessageKind::Error);
-  EXPECT_EQ(box.buttons, MessageButtons{BtnYes});
+  EXPECT_EQ(box.buttons, MessageButtons{BtnOk});
   EXPECT_EQ(Row("E"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
-TEST_F(EquilibreWindowTest, ActivationResetsExceptDuringTheSearch) {
-  test::Activate(window);
-  Find<QSpinBox>("UpDownNbre")->stepUp();
-  test::VisitAnotherWindow(window);
-  EXPECT_EQ(window.Study().tableCount, 10);
-
-  // A long study, stopped once the director has been elsewhere and back.
+// A study of 15 tables over two sessions with its ticks and its score is the
+// director's: visiting the main window, another window, another application
+// or the report's preview changes none of it, and every control shows it.
+TEST_F(EquilibreWindowTest, TheStudyStaysThroughVisitsAndPreviews) {
   QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
-  while (tables->value() < 17) tables->stepUp();
-  StepSessions(2);
-  for (const char* box : {"S2", "S9", "SS13", "SSS7"})
+  while (tables->value() < 15) tables->stepUp();
+  StepSessions(1);
+  for (const char* box : {"S2", "S9", "SS13"})
     QTest::mouseClick(Find<QCheckBox>(box), Qt::LeftButton);
-  int resetsSeen = 0, visits = 0;
-  bool visiting = false;  // the visit lets the next tick in: one at a time
-  duringSearch = [&] {
-    if (visiting || !window.Searching()) return;
-    visiting = true;
-    test::VisitAnotherWindow(window);
-    if (window.Study().sessionCount != 3 || window.Study().tableCount != 17) ++resetsSeen;
-    if (++visits == 2) Click("BtArreter");
-    visiting = false;
+  Click("Calcul");
+  const BalancingStudy before = window.Study();
+  const std::vector<int> sums = Row("M");
+  const QString order = Find<QLineEdit>("Edit2")->text();
+  auto expectTheSameStudy = [&](const char* after) {
+    EXPECT_EQ(window.Study().tableCount, 15) << after;
+    EXPECT_EQ(window.Study().sessionCount, 2) << after;
+    for (int t = 1; t <= 17; ++t) {
+      EXPECT_EQ(window.Study().at(t).S, before.at(t).S) << after << " S" << t;
+      EXPECT_EQ(window.Study().at(t).SS, before.at(t).SS) << after << " SS" << t;
+      EXPECT_EQ(Find<QCheckBox>("S" + QString::number(t))->isChecked(), before.at(t).S == 1) << after;
+    }
+    EXPECT_EQ(Find<QLineEdit>("EditNbre")->text(), "15") << after;
+    EXPECT_EQ(Find<QLineEdit>("EditSeances")->text(), "2") << after;
+    EXPECT_EQ(Find<QSpinBox>("SpEd_A")->value(), 15) << after;
+    EXPECT_TRUE(Shown("SS15")) << after;
+    EXPECT_EQ(Row("M"), sums) << after;
+    EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), order) << after;
+    EXPECT_TRUE(Shown("Modification")) << after;
   };
+  test::VisitAnotherWindow(window);
+  expectTheSameStudy("a visit to another window");
+  test::ReturnFromAnotherApplication(window);
+  expectTheSameStudy("a return from another application");
+  Click("Edition");
+  ASSERT_EQ(fake.previews.size(), 1u);
+  test::VisitAnotherWindow(window);  // the preview closes: the window is active again
+  expectTheSameStudy("the preview");
+  EXPECT_NE(ReportText().find("15 tables"), std::string::npos);
+
+  // "Optimisation" searches the study on screen, not a default one.
   Optimise();
-  EXPECT_GE(visits, 2);
-  EXPECT_EQ(resetsSeen, 0);
-  EXPECT_EQ(window.Study().sessionCount, 3);
+  EXPECT_EQ(window.Study().tableCount, 15);
+  EXPECT_EQ(window.Study().sessionCount, 2);
+  EXPECT_EQ(window.Study().at(13).SS, 1);
+}
+
+// Raised from 15 to 17 tables after a score: neither the printout nor the
+// seeding file may come from the 15-table score.
+TEST_F(EquilibreWindowTest, NothingStaleIsPrintedOrWritten) {
+  QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
+  while (tables->value() < 15) tables->stepUp();
+  Click("Calcul");
+  ASSERT_TRUE(Shown("Modification"));
+  tables->stepUp();
+  tables->stepUp();
+  EXPECT_FALSE(Shown("Modification"));
+  EXPECT_FALSE(Shown("Edition"));
+  // The handlers themselves refuse too (a shortcut or a late click).
+  window.ModificationClick();
+  window.EditionClick();
+  EXPECT_EQ(fake.Count("SaveFileDialog"), 0u);
+  EXPECT_TRUE(fake.previews.empty());
+  ASSERT_EQ(fake.Count("MessageBox"), 2u);
+  for (const test::Call& box : fake.CallsOf("MessageBox")) {
+    EXPECT_EQ(box.text, kScoreNeededMessage);
+    EXPECT_EQ(box.kind, MessageKind::Warning);
+  }
+}
+
+// The printout's title says what was computed.
+TEST_F(EquilibreWindowTest, ThePrintoutSaysWhatWasComputed) {
+  Click("Calcul");
+  Click("Edition");
+  EXPECT_NE(ReportText().find("Equilibrage des sections : Placement calculé|"), std::string::npos)
+      << ReportText();
+  Optimise();
+  Click("Edition");
+  EXPECT_NE(ReportText().find("Equilibrage des sections : Serpentin optimisé|"), std::string::npos)
+      << ReportText();
 }
 
 TEST_F(EquilibreWindowTest, ReturnFromAnotherApplicationKeepsTheStudy) {
-  test::Activate(window);
   Find<QSpinBox>("UpDownNbre")->stepUp();
   Click("Calcul");
   test::ReturnFromAnotherApplication(window);
   test::ReturnFromAnotherApplication(window);
   EXPECT_EQ(window.Study().tableCount, 11);
   EXPECT_TRUE(Shown("Edit2"));
-  test::VisitAnotherWindow(window);
-  EXPECT_EQ(window.Study().tableCount, 10);
-  EXPECT_FALSE(Shown("Edit2"));
 }
 
 TEST_F(EquilibreWindowTest, SearchFindsTheBestSeatingAndStoresIt) {
@@ -286,7 +339,7 @@ TEST_F(EquilibreWindowTest, AStoppedSearchLeavesNoPowerOffBehind) {
   Optimise();
   ASSERT_EQ(fake.CallsOf("MessageBox").back().text, kSearchInterruptedMessage);
   duringSearch = nullptr;
-  window.FormActivate();  // back to the 10-table study, which is memorised
+  window.ShowDefaultStudy();  // back to the 10-table study, which is memorised
   fake.boxAnswers.push_back(BtnYes);
   Optimise();
   EXPECT_EQ(Row("E"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -519,9 +572,9 @@ TEST_F(EquilibreWindowTest, ReportAnswersEveryVariable) {
   EXPECT_EQ(text.find("|SS|"), std::string::npos) << text;  // one session
 }
 
-// A 17-table study over three sessions scored, then back to the window (reset
-// to 10 tables) and scored: the printout holds the 10 columns of the study on
-// screen, its initial order, one session, and nothing of the earlier study.
+// A 17-table study over three sessions scored, then brought back to 10 tables
+// and one session and scored: the printout holds the 10 columns of the study
+// on screen, its initial order, one session, and nothing of the earlier study.
 TEST_F(EquilibreWindowTest, ThePrintoutShowsTheStudyOnScreenAndNothingElse) {
   QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
   while (tables->value() < 17) tables->stepUp();
@@ -530,7 +583,8 @@ TEST_F(EquilibreWindowTest, ThePrintoutShowsTheStudyOnScreenAndNothingElse) {
   Click("Calcul");
   Click("Edition");
   EXPECT_NE(ReportText().find("|SSS|"), std::string::npos);
-  window.FormActivate();
+  while (tables->value() > 10) tables->stepDown();
+  StepSessions(-2);
   Click("Calcul");
   Click("Edition");
   const std::string text = ReportText();
@@ -544,15 +598,12 @@ TEST_F(EquilibreWindowTest, ThePrintoutShowsTheStudyOnScreenAndNothingElse) {
   for (const char* stale : {"|11|", "|17|", "|SS|", "|SSS|"})
     EXPECT_EQ(text.find(stale), std::string::npos) << stale << " in " << text;
 
-  // After a change the score on screen is gone, and so it is from the printout.
+  // After a change the score on screen is gone, and there is nothing to print
+  // until the next one.
   QTest::mouseClick(Find<QCheckBox>("S2"), Qt::LeftButton);
   EXPECT_TRUE(Text("Ecart").isEmpty());
   EXPECT_TRUE(Text("M1").isEmpty());
-  Click("Edition");
-  EXPECT_EQ(ReportText().find("EcartType"), std::string::npos);
-  const std::string changed = ReportText();
-  EXPECT_NE(changed.find("|M|"), std::string::npos);
-  EXPECT_EQ(changed.find("|M|9|"), std::string::npos) << changed;
+  EXPECT_FALSE(Shown("Edition"));
 }
 
 TEST_F(EquilibreWindowTest, SeedingFileThroughTheSaveDialog) {
