@@ -88,6 +88,21 @@ std::string NotAFloatMessage(const std::string& text) {
   return "'" + text + "' n'est pas une valeur en virgule flottante correcte";
 }
 
+std::string ConfigurationSavedMessage(const std::string& iniPath) {
+  return "La configuration est enregistrée dans le fichier\r" + iniPath;
+}
+
+ConfigurationEntries EntriesShowing(const CommitteeConfig& config, const LocaleFormat& locale) {
+  ConfigurationEntries e;
+  for (size_t i = 0; i < kConfigNumberCount; ++i)
+    e.numbers[i] = ConfigNumberText(ConfigNumber(config, i), locale);
+  e.committeeName = config.committeeName;
+  e.ftp = config.ftp;
+  e.magicContestContact = config.magicContestContact;
+  e.refereeContact = config.refereeContact;
+  return e;
+}
+
 std::optional<std::string> SaveConfiguration(CommitteeConfig& config,
                                              const ConfigurationEntries& entries,
                                              const std::string& iniPath,
@@ -99,7 +114,12 @@ std::optional<std::string> SaveConfiguration(CommitteeConfig& config,
     if (!amount) return NotAFloatMessage(entries.numbers[i]);
     ConfigNumber(saved, i) = *amount;
   }
+  // A new name is the committee's everywhere: the main window's caption too
+  // (its own key), now and at the next start. An unchanged name leaves the
+  // caption's key as it is.
+  const bool renamed = entries.committeeName != config.committeeName;
   saved.committeeName = entries.committeeName;
+  if (renamed) saved.captionName = entries.committeeName;
   saved.ftp = entries.ftp;
   saved.magicContestContact = entries.magicContestContact;
   saved.refereeContact = entries.refereeContact;
@@ -112,6 +132,7 @@ std::optional<std::string> SaveConfiguration(CommitteeConfig& config,
   for (size_t i = 0; i < kConfigNumberCount; ++i)
     add(fields[i].section, fields[i].key, IniNumberText(ConfigNumber(saved, i), locale));
   add("Entité", "Ct_Nm1", saved.committeeName);
+  if (renamed) add("Compta", "Ct_Nm1", saved.captionName);
   for (size_t i = 0; i < saved.ftp.size(); ++i)
     add("Ftp", "Ct_Nm" + std::to_string(2 + i), saved.ftp[i]);
   for (size_t i = 0; i < saved.smtp.size(); ++i)

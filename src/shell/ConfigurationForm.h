@@ -54,14 +54,34 @@ struct ConfigurationEntries {
   std::array<std::string, 4> ftp;                       // EdCpNm2..5
   std::string magicContestContact;                      // EdCpNm10
   std::string refereeContact;                           // EdCpNm11
+  bool operator==(const ConfigurationEntries&) const = default;
 };
+// The texts the window's fields show for a record.
+ConfigurationEntries EntriesShowing(const CommitteeConfig& config, const LocaleFormat& locale);
 
 // Converts every number, then writes every key to the ini file in one write
 // of the whole file (merged into it as it is, under its lock): the "Frais"
 // numbers, the "Compta" numbers, "Entité"/"Ct_Nm1", "Ftp", "Smtp",
-// "Assist_MCF", "Assist_Arb". A text that is not an amount stops the save
+// "Assist_MCF", "Assist_Arb"; a committee name that changed also goes to the
+// caption's key "Compta"/"Ct_Nm1". A text that is not an amount stops the save
 // before anything is written; config changes only once the file is written.
 // The message on failure (French, naming the file), else nothing.
+// What the save tells the director once the file holds everything.
+std::string ConfigurationSavedMessage(const std::string& iniPath);
+// A password typed and confirmed (Enter) that is not the right one.
+inline constexpr const char* kWrongPasswordMessage =
+    "Mot de passe incorrect : les paramètres restent verrouillés.";
+inline constexpr const char* kConfigurationNotSavedQuestion =
+    "Les modifications de la configuration ne sont pas enregistrées.\r"
+    "Fermer la fenêtre sans les enregistrer ?";
+// The fields differ from the record they show: closing would lose them. A
+// number is compared as its field shows it (a stored 1234,56789 shown as
+// 1 234,57 and left alone is no edit).
+inline bool ConfigurationEdited(const CommitteeConfig& config, const ConfigurationEntries& entries,
+                                const LocaleFormat& locale) {
+  return entries != EntriesShowing(config, locale);
+}
+
 std::optional<std::string> SaveConfiguration(CommitteeConfig& config,
                                              const ConfigurationEntries& entries,
                                              const std::string& iniPath,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/FileIO.h"
 #include "support/FileFaultScope.h"
 #include "report/ReportTemplate.h"
@@ -21,16 +23,7 @@ size_t FieldIndex(const std::string& control) {
   return 0;
 }
 
-// The entries of a window showing the defaults, as the save takes them.
-ConfigurationEntries EntriesOf(const CommitteeConfig& c) {
-  ConfigurationEntries e;
-  for (size_t i = 0; i < kConfigNumberCount; ++i) e.numbers[i] = ConfigNumberText(ConfigNumber(c, i), fr);
-  e.committeeName = c.committeeName;
-  e.ftp = c.ftp;
-  e.magicContestContact = c.magicContestContact;
-  e.refereeContact = c.refereeContact;
-  return e;
-}
+ConfigurationEntries EntriesOf(const CommitteeConfig& c) { return EntriesShowing(c, fr); }
 
 TEST(ConfigurationForm, EachNumberFieldIsBoundToItsKeyAndItsValue) {
   struct Case {
@@ -151,6 +144,7 @@ TEST(ConfigurationForm, SaveWritesEveryKeyInOrderIntoANewFile) {
             "Ct_Eg5=60\r\nCt_Eg6=80\r\nCt_Eg7=120\r\nCt_Eg8=200\r\nCt_Eg9=0\r\n"
             "Ct_Ins0=10\r\nCt_Ins1=18\r\nCt_Ins2=20\r\nCt_Ins3=22\r\nCt_Ins4=36\r\n"
             "Ct_Ins5=44\r\nCt_Ins6=50\r\nCt_Ins7=100\r\nCt_Ins8=7,125\r\n"
+            "Ct_Nm1=de l'\xC9toile\r\n"
             "[Entit\xE9]\r\nCt_Nm1=de l'\xC9toile\r\n"
             "[Ftp]\r\nCt_Nm2=ftp.example.org\r\nCt_Nm3=arbitre\r\nCt_Nm4=secret\r\n"
             "Ct_Nm5=/recus\r\n"
@@ -163,6 +157,29 @@ TEST(ConfigurationForm, SaveWritesEveryKeyInOrderIntoANewFile) {
   EXPECT_DOUBLE_EQ(back.frA, 1234.5);
   EXPECT_DOUBLE_EQ(back.entryFees[8], 7.125);
   EXPECT_EQ(back.committeeName, "de l'Étoile");
+  EXPECT_EQ(back.captionName, "de l'Étoile");  // the main window's caption at the next start
+  EXPECT_EQ(c.captionName, "de l'Étoile");     // ...and at once
+}
+
+// The window knows when closing would lose what was typed: any field that
+// differs from what it showed, a number compared as shown.
+TEST(ConfigurationForm, EditedWhenAFieldDiffersFromWhatItShowed) {
+  CommitteeConfig c;
+  c.frA = 1234.56789;  // shows as 1 234,57: left alone, it is no edit
+  const ConfigurationEntries shown = EntriesShowing(c, fr);
+  EXPECT_EQ(shown.numbers[FieldIndex("EdFrA1")], "1" + nbsp + "234,57");
+  EXPECT_FALSE(ConfigurationEdited(c, shown, fr));
+  const std::pair<const char*, std::function<void(ConfigurationEntries&)>> edits[] = {
+      {"number", [](ConfigurationEntries& e) { e.numbers[FieldIndex("EdCpIn3")] = "23,00"; }},
+      {"name", [](ConfigurationEntries& e) { e.committeeName += " "; }},
+      {"ftp", [](ConfigurationEntries& e) { e.ftp[2] = "x"; }},
+      {"contact", [](ConfigurationEntries& e) { e.refereeContact = ""; }},
+  };
+  for (const auto& [what, edit] : edits) {
+    ConfigurationEntries e = shown;
+    edit(e);
+    EXPECT_TRUE(ConfigurationEdited(c, e, fr)) << what;
+  }
 }
 
 TEST(ConfigurationForm, SaveLeavesEveryOtherLineOfTheFileAsItWas) {
@@ -187,7 +204,7 @@ TEST(ConfigurationForm, SaveLeavesEveryOtherLineOfTheFileAsItWas) {
             std::string::npos)
       << after;
   const CommitteeConfig back = ReadCommitteeConfig(ini, fr);
-  EXPECT_EQ(back.captionName, "du Nord");  // the caption's name is never saved
+  EXPECT_EQ(back.captionName, "du Nord");  // an unchanged name leaves the caption's key alone
   EXPECT_EQ(back.refereeContact, "0612345678(Luc)");
   EXPECT_DOUBLE_EQ(back.tableFees[3], 32);
   EXPECT_DOUBLE_EQ(back.frA, 97.6);

@@ -1,5 +1,6 @@
 #include "shell/ui/TUtilFMod.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -109,6 +110,7 @@ QWidget* TUtilFMod::BuildPasswordPanel() {
   EditPasseword_->setEchoMode(QLineEdit::Password);
   EditPasseword_->setStyleSheet(kPasswordMarks);
   connect(EditPasseword_, &QLineEdit::textChanged, this, &TUtilFMod::EditPassewordChange);
+  connect(EditPasseword_, &QLineEdit::returnPressed, this, &TUtilFMod::EditPassewordReturn);
   box->addWidget(EditPasseword_);
   BtQuitter_ = NewButton("BtQuitter", "Quitter", &TUtilFMod::BtQuitterClick);
   box->addWidget(BtQuitter_);
@@ -118,7 +120,8 @@ QWidget* TUtilFMod::BuildPasswordPanel() {
 
 QWidget* TUtilFMod::BuildParametersPanel() {
   QGroupBox* panel = NewPanel(this, "PanelParametres", "Paramètres");
-  panel->setEnabled(false);  // the tariffs and amounts are only shown
+  PanelParametres_ = panel;
+  panel->setEnabled(false);  // until the password: the tariffs and amounts are only shown
   auto* columns = new QGridLayout(panel);
   const auto& fields = ConfigNumberFields();
   for (size_t i = 0; i < kConfigNumberCount; ++i) {
@@ -216,8 +219,13 @@ QWidget* TUtilFMod::BuildTemplatesPanel() {
 
 void TUtilFMod::FormActivate() {
   BtEnregistrer_->setText(kSaveCaption);
+  // What the director typed and has not saved is his: a visit to another
+  // window, or one of this window's boxes, must not put the file back over it.
+  if (shown_ && unlocked_ && Edited()) return;
   ReloadConfiguration(config_, ctx_.ProgramFile(kConfigFileName), ctx_.locale);
   ShowConfiguration();
+  shown_ = true;
+  PanelParametres_->setEnabled(false);
   for (QLineEdit* field : numbers_) field->setEnabled(false);
   for (size_t i = 1; i < names_.size(); ++i) names_[i]->setEnabled(false);
   for (QPushButton* b : {BtEnregistrer_, BtAppel_, BtComptgt_, Btcrendarb_, BtEnregistre_,
@@ -230,15 +238,51 @@ void TUtilFMod::FormActivate() {
 }
 
 void TUtilFMod::ShowConfiguration() {
-  for (size_t i = 0; i < kConfigNumberCount; ++i)
-    numbers_[i]->setText(Q(ConfigNumberText(ConfigNumber(config_, i), ctx_.locale)));
-  names_[1]->setText(Q(config_.committeeName));
+  const ConfigurationEntries shown = EntriesShowing(config_, ctx_.locale);
+  for (size_t i = 0; i < kConfigNumberCount; ++i) numbers_[i]->setText(Q(shown.numbers[i]));
+  names_[1]->setText(Q(shown.committeeName));
   for (size_t i = 0; i < 4; ++i) {
-    names_[2 + i]->setText(Q(config_.ftp[i]));
+    names_[2 + i]->setText(Q(shown.ftp[i]));
     names_[6 + i]->setText(Q(config_.smtp[i]));
   }
-  names_[10]->setText(Q(config_.magicContestContact));
-  names_[11]->setText(Q(config_.refereeContact));
+  names_[10]->setText(Q(shown.magicContestContact));
+  names_[11]->setText(Q(shown.refereeContact));
+}
+
+ConfigurationEntries TUtilFMod::Entries() const {
+  ConfigurationEntries entries;
+  for (size_t i = 0; i < kConfigNumberCount; ++i) entries.numbers[i] = S(numbers_[i]->text());
+  entries.committeeName = S(names_[1]->text());
+  for (size_t i = 0; i < entries.ftp.size(); ++i) entries.ftp[i] = S(names_[2 + i]->text());
+  entries.magicContestContact = S(names_[10]->text());
+  entries.refereeContact = S(names_[11]->text());
+  return entries;
+}
+
+bool TUtilFMod::Edited() const { return ConfigurationEdited(config_, Entries(), ctx_.locale); }
+
+std::string TUtilFMod::UnsavedWork() const {
+  return shown_ && Edited() ? "la configuration du comité (fenêtre de configuration)" : "";
+}
+
+void TUtilFMod::closeEvent(QCloseEvent* event) {
+  if (shown_ && Edited()) {
+    if (ctx_.platform.MessageBox(MessageKind::Confirmation, kConfigurationNotSavedQuestion,
+                                 BtnYes | BtnNo) != BtnYes) {
+      event->ignore();
+      return;
+    }
+    ShowConfiguration();  // given up: the fields show the record again
+  }
+  KedWindow::closeEvent(event);
+}
+
+void TUtilFMod::EditPassewordReturn() {
+  const std::string typed = S(EditPasseword_->text());
+  if (typed.empty() || IsConfigurationPassword(typed)) return;
+  ctx_.platform.MessageBox(MessageKind::Warning, kWrongPasswordMessage, BtnOk);
+  EditPasseword_->clear();
+  EditPasseword_->setFocus();
 }
 
 void TUtilFMod::EditPassewordChange() {
@@ -257,11 +301,14 @@ void TUtilFMod::Unlock() {
   BpFrais_->setEnabled(true);
   BtCommi_->setEnabled(true);
   for (size_t i = 1; i < names_.size(); ++i) names_[i]->setEnabled(true);
+  // The tariffs and amounts, in the user's locale, saved with the rest.
+  PanelParametres_->setEnabled(true);
+  for (QLineEdit* field : numbers_) field->setEnabled(true);
   // The committee may also save the names it has just unlocked.
   BtEnregistrer_->setEnabled(true);
 }
 
-void TUtilFMod::BtQuitterClick() { hide(); }
+void TUtilFMod::BtQuitterClick() { close(); }
 
 void TUtilFMod::DesignForm(const std::string& button) {
   std::string path;
@@ -289,15 +336,14 @@ void TUtilFMod::BtCommiClick() { DesignForm("BtCommi"); }
 void TUtilFMod::BtEnregistreClick() { SaveTemplates(ctx_.platform, ctx_.files); }
 
 void TUtilFMod::BtEnregistrerClick() {
-  ConfigurationEntries entries;
-  for (size_t i = 0; i < kConfigNumberCount; ++i) entries.numbers[i] = S(numbers_[i]->text());
-  entries.committeeName = S(names_[1]->text());
-  for (size_t i = 0; i < entries.ftp.size(); ++i) entries.ftp[i] = S(names_[2 + i]->text());
-  entries.magicContestContact = S(names_[10]->text());
-  entries.refereeContact = S(names_[11]->text());
-  if (auto failure =
-          SaveConfiguration(config_, entries, ctx_.WrittenFile(kConfigFileName), ctx_.locale))
+  const std::string ini = ctx_.WrittenFile(kConfigFileName);
+  if (auto failure = SaveConfiguration(config_, Entries(), ini, ctx_.locale)) {
     ctx_.platform.ShowMessage(*failure);
+    return;
+  }
+  ShowConfiguration();  // the numbers as the record now holds them
+  emit saved();
+  ctx_.platform.MessageBox(MessageKind::Information, ConfigurationSavedMessage(ini), BtnOk);
 }
 
 }  // namespace ked

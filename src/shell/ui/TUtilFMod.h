@@ -10,6 +10,8 @@
 #include "shell/CommitteeConfig.h"
 #include "shell/ConfigurationForm.h"
 
+class QCloseEvent;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
@@ -21,8 +23,11 @@ class TUtilFMod : public KedWindow {
   // `committee` is the program's record, read at start; the window keeps it.
   TUtilFMod(AppContext& context, CommitteeConfig& committee, QWidget* parent = nullptr);
 
-  // Every time the window becomes the active one: reload and lock.
+  // Every time the window becomes the active one: reload and lock, unless
+  // fields were typed and not saved yet (they stay as typed).
   void FormActivate();
+  // Enter in the password field: a wrong password is told.
+  void EditPassewordReturn();
   void EditPassewordChange();
   void BtQuitterClick();
   void BtTacheClick();
@@ -34,7 +39,18 @@ class TUtilFMod : public KedWindow {
   void BtEnregistreClick();
   void BtEnregistrerClick();
 
+  std::string UnsavedWork() const override;
+
+ signals:
+  // The configuration was written: the committee's record holds what it shows.
+  void saved();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  ConfigurationEntries Entries() const;
+  bool Edited() const;
   QWidget* BuildNamesPanel();
   QWidget* BuildParametersPanel();
   QWidget* BuildServerPanel(const char* name, const QString& title, int firstField,
@@ -49,10 +65,12 @@ class TUtilFMod : public KedWindow {
   void Unlock();
 
   bool unlocked_ = false;  // the password was given in this session
+  bool shown_ = false;     // the fields show the record (after the first activation)
 
   CommitteeConfig& config_;
   TfrReport report_;
   QLineEdit* EditPasseword_ = nullptr;
+  QGroupBox* PanelParametres_ = nullptr;
   std::array<QLineEdit*, kConfigNumberCount> numbers_{};  // in the order of the save
   std::array<QLineEdit*, 12> names_{};                    // EdCpNm1..EdCpNm11 at 1..11
   QPushButton* BtQuitter_ = nullptr;

@@ -136,14 +136,15 @@ TEST_F(TUtilFModTest, ThePasswordTypedOneCharacterAtATimeUnlocksOnTheLastOne) {
   EXPECT_FALSE(Button("BtComptgt")->isEnabled());  // never enabled
   for (const char* name : {"EdCpNm1", "EdCpNm10", "EdCpNm11"})
     EXPECT_TRUE(Control(name)->isEnabled()) << name;
-  // The server and number fields stay out of reach in their disabled panels.
+  // The server fields stay out of reach in their disabled panels; the
+  // tariffs and amounts are the committee's to set.
   for (const char* name : {"EdCpNm2", "EdCpNm9"}) {
     EXPECT_FALSE(Control(name)->isEnabled()) << name;
     EXPECT_FALSE(Control<QGroupBox>(name == std::string("EdCpNm2") ? "PanelFtp" : "PanelSmtp")
                      ->isEnabled());
   }
-  EXPECT_FALSE(Control("EdFrA1")->isEnabled());
-  EXPECT_FALSE(Control<QGroupBox>("PanelParametres")->isEnabled());
+  EXPECT_TRUE(Control("EdFrA1")->isEnabled());
+  EXPECT_TRUE(Control<QGroupBox>("PanelParametres")->isEnabled());
 }
 
 TEST_F(TUtilFModTest, OnlyTheExactPasswordUnlocks) {
@@ -168,7 +169,7 @@ TEST_F(TUtilFModTest, OnlyTheExactPasswordUnlocks) {
   }
 }
 
-TEST_F(TUtilFModTest, SwitchingAwayAndBackReloadsTheFileAndKeepsThePasswordGiven) {
+TEST_F(TUtilFModTest, SwitchingAwayAndBackReloadsTheFileButNeverWhatWasTyped) {
   Activate(*window);
   QTest::keyClicks(Control("EditPasseword"), "verm");
   SwitchAwayAndBack();
@@ -176,13 +177,17 @@ TEST_F(TUtilFModTest, SwitchingAwayAndBackReloadsTheFileAndKeepsThePasswordGiven
 
   Unlock();
   ASSERT_TRUE(Unlocked());
+  ASSERT_TRUE(WritePrivateProfileString("Frais", "Fr_A", "101,25", Ini()));
+  SwitchAwayAndBack();
+  EXPECT_EQ(Control("EdFrA1")->text(), "101,25");  // nothing typed: the file as it is now
   QLineEdit* name = Control("EdCpNm1");
   name->selectAll();
   QTest::keyClicks(name, "du Sud");
   ASSERT_EQ(name->text(), "du Sud");
-  ASSERT_TRUE(WritePrivateProfileString("Frais", "Fr_A", "101,25", Ini()));
+  ASSERT_TRUE(WritePrivateProfileString("Frais", "Fr_A", "102", Ini()));
   SwitchAwayAndBack();
-  EXPECT_EQ(name->text(), "de l'Est");  // not saved: lost
+  // Typed and not saved yet: a look at another window loses none of it.
+  EXPECT_EQ(name->text(), "du Sud");
   EXPECT_EQ(Control("EdFrA1")->text(), "101,25");
   // The password, once given, holds for the program's session: not asked again
   // before the next form.
@@ -260,9 +265,15 @@ TEST_F(TUtilFModTest, SavingWritesEveryKeyInOrderAndLeavesTheOtherLinesAlone) {
   QTest::keyClicks(contact, "0622222222(Luc)");
   QTest::mouseClick(Button("BtEnregistrer"), Qt::LeftButton);
   EXPECT_TRUE(platform.CallsOf("ShowMessage").empty());
+  // The save is confirmed, naming the file.
+  const auto boxes = platform.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, MessageKind::Information);
+  EXPECT_EQ(boxes[0].text, "La configuration est enregistrée dans le fichier\r" + Ini());
+  // The new name is the caption's too ("Compta"), in its place.
   EXPECT_EQ(ReadFileBytes(Ini()),
             "; r\xE9glages du comit\xE9\r\n"
-            "[Compta]\r\nCt_Nm1=du Nord\r\nCt_Eg0=1234,5\r\n"
+            "[Compta]\r\nCt_Nm1=du Sud\r\nCt_Eg0=1234,5\r\n"
             "Ct_Eg1=12\r\nCt_Eg2=20\r\nCt_Eg3=30\r\nCt_Eg4=40\r\nCt_Eg5=60\r\nCt_Eg6=80\r\n"
             "Ct_Eg7=120\r\nCt_Eg8=200\r\nCt_Eg9=0\r\nCt_Ins0=10\r\nCt_Ins1=18\r\nCt_Ins2=20\r\n"
             "Ct_Ins3=22\r\nCt_Ins4=36\r\nCt_Ins5=44\r\nCt_Ins6=50\r\nCt_Ins7=100\r\n"
@@ -279,6 +290,46 @@ TEST_F(TUtilFModTest, SavingWritesEveryKeyInOrderAndLeavesTheOtherLinesAlone) {
   // The program's one record: the main window's assistance boxes show it at once.
   EXPECT_EQ(committee.magicContestContact, "0622222222(Luc)");
   EXPECT_EQ(committee.committeeName, "du Sud");
+  EXPECT_EQ(committee.captionName, "du Sud");
+}
+
+// After the password the tariffs and amounts are typed in the user's locale
+// and saved with the rest.
+TEST_F(TUtilFModTest, ThePasswordUnlocksTheTariffsAndAmounts) {
+  Activate(*window);
+  EXPECT_FALSE(Control("EdFrRe")->isEnabled());
+  Unlock();
+  for (const char* name : {"EdFrA1", "EdFrRe", "EdCpEg0", "EdCpIn8"})
+    EXPECT_TRUE(Control(name)->isEnabled()) << name;
+  EXPECT_TRUE(Control<QGroupBox>("PanelParametres")->isEnabled());
+  QLineEdit* meal = Control("EdFrRe");
+  meal->selectAll();
+  QTest::keyClicks(meal, "27,5");
+  QLineEdit* table = Control("EdCpEg0");
+  table->selectAll();
+  QTest::keyClicks(table, "1300,25");
+  QTest::mouseClick(Button("BtEnregistrer"), Qt::LeftButton);
+  const CommitteeConfig back = ReadCommitteeConfig(Ini(), ctx.locale);
+  EXPECT_DOUBLE_EQ(back.frRe, 27.5);
+  EXPECT_DOUBLE_EQ(back.tableFees[0], 1300.25);
+  EXPECT_EQ(meal->text(), "27,50");  // shown as the record now holds it
+}
+
+// A wrong password confirmed with Enter is told, and the field is cleared.
+TEST_F(TUtilFModTest, AWrongPasswordIsTold) {
+  Activate(*window);
+  QLineEdit* password = Control("EditPasseword");
+  QTest::keyClicks(password, "Vermine");
+  QTest::keyClick(password, Qt::Key_Return);
+  const auto boxes = platform.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, MessageKind::Warning);
+  EXPECT_EQ(boxes[0].text, kWrongPasswordMessage);
+  EXPECT_EQ(password->text(), "");
+  EXPECT_FALSE(Unlocked());
+  // The right one after it still unlocks.
+  Unlock();
+  EXPECT_TRUE(Unlocked());
 }
 
 TEST_F(TUtilFModTest, ABadNumberStopsTheSaveWithItsMessageBeforeAnythingIsWritten) {
