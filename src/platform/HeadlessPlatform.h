@@ -9,6 +9,7 @@ namespace ked {
 class HeadlessPlatform : public Platform {
  public:
   bool ShellOpen(const std::string&) override { return false; }
+  bool StartProgram(const std::string&) override { return false; }
   std::optional<std::string> OpenFileDialog(const FileDialogRequest&) override { return {}; }
   std::optional<std::string> SaveFileDialog(const FileDialogRequest&) override { return {}; }
   std::string DocumentsFolder() override { return "."; }

@@ -52,6 +52,10 @@ class Platform {
   // The shell's open operation on a full path or an address; true on success.
   virtual bool ShellOpen(const std::string& pathOrAddress) = 0;
 
+  // Starts a program installed on the system (a full path), without waiting
+  // for it; true when it started.
+  virtual bool StartProgram(const std::string& path) = 0;
+
   // A message box of the given kind; returns the button pressed.
   virtual MessageButton MessageBox(MessageKind kind, const std::string& text,
                                    MessageButtons buttons) = 0;

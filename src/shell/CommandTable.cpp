@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "platform/ProgramVersion.h"
 
 namespace ked {
 namespace {
@@ -115,7 +120,7 @@ std::vector<MenuCommand> BuildMainMenu() {
       Sep(Item("&Rapport", RapportPdf(), 4)),
       Item("&Appel", AppelPdf(), 7),
       Sep(Item("Co&mmission d'appel", Kind(ActionKind::PrintAppealCommittee))),
-      Sep(Item("Barème Imps/PV", Show(WindowId::Vp))),
+      Sep(Item("Barème Imps/PV", Show(WindowId::Vp), kHelpVp)),
       Item("Manuel Bridgemate Pro", Bridgemate()),
   };
   std::vector<MenuCommand> modeles = {
@@ -135,9 +140,9 @@ std::vector<MenuCommand> BuildMainMenu() {
       Sub("Notice Magic Contest France",
           {Item("Avec Bridgemate", McfTpp()), Item("Sans Bridgemate", McfPaires()),
            Item("Tournoi régional", McfRegional())}),
-      Item("Mouvement Inter-Séances", Show(WindowId::Movements)),
-      Item("Serpentin Optimisé", Show(WindowId::Balancing)),
-      Item("Horaires", Show(WindowId::Organisation, 0)),
+      Item("Mouvement Inter-Séances", Show(WindowId::Movements), kHelpMovements),
+      Item("Serpentin Optimisé", Show(WindowId::Balancing), kHelpBalancing),
+      Item("Horaires", Show(WindowId::Organisation, 0), kHelpTimetable),
       Disabled(Item("Initialisation Paramètres MCF", Kind(ActionKind::None))),
   };
   SeparatorBefore(paires, "Mouvement Inter-Séances");
@@ -145,10 +150,10 @@ std::vector<MenuCommand> BuildMainMenu() {
   std::vector<MenuCommand> quatre = {
       Sub("Notice Magic Contest France",
           {Item("Avec Bridgemate", McfQlm()), Item("Sans Bridgemate", McfQuatre())}),
-      Item("Paton Suisse : &GaNa", Show(WindowId::Gana)),
-      Item("Paton Suisse : Bonus", Show(WindowId::Organisation, kNoTypeSelected)),
-      Item("Poule : Ordre des &Tours", Show(WindowId::Pool)),
-      Item("Horaires", Show(WindowId::Organisation, 1)),
+      Item("Paton Suisse : &GaNa", Show(WindowId::Gana), kHelpGana),
+      Item("Paton Suisse : Bonus", Show(WindowId::Organisation, kNoTypeSelected), kHelpPatton),
+      Item("Poule : Ordre des &Tours", Show(WindowId::Pool), kHelpPool),
+      Item("Horaires", Show(WindowId::Organisation, 1), kHelpTimetable),
       Disabled(Sub("Initialisation Paramètres MCF",
                    {Disabled(Item("Poule", Kind(ActionKind::None))),
                     Disabled(Item("Suisse", Kind(ActionKind::None))),
@@ -222,7 +227,86 @@ const NamedMenus& Menus() {
   return menus;
 }
 
+// The letters the menu bar's captions take with their "&".
+std::string MenuBarLetters() {
+  std::string letters;
+  for (const MenuCommand& m : MainMenu()) {
+    const size_t amp = m.caption.find('&');
+    if (amp != std::string::npos && amp + 1 < m.caption.size())
+      letters += static_cast<char>(std::tolower(static_cast<unsigned char>(m.caption[amp + 1])));
+  }
+  return letters;
+}
+
+// The buttons a director reaches most by the keyboard get their letters
+// first: the calculators, the configuration and "Quitter", then the rest in
+// the order of the table. A button that does nothing gets none.
+void GiveAltLetters(std::vector<ButtonCommand>& buttons) {
+  static const char* const first[] = {"Button3", "Button4", "Button5", "BpGhana", "BpSuise",
+                                      "BpHorrairesQuatre", "RpImpPV", "BpModification", "Button2"};
+  std::vector<ButtonCommand*> order;
+  for (const char* name : first)
+    for (ButtonCommand& b : buttons)
+      if (b.name == name) order.push_back(&b);
+  for (ButtonCommand& b : buttons)
+    if (std::find(order.begin(), order.end(), &b) == order.end()) order.push_back(&b);
+  std::vector<ButtonCommand*> served;
+  std::vector<std::string> captions;
+  for (ButtonCommand* b : order) {
+    b->shownCaption = b->caption;
+    if (b->enabled && b->action.kind != ActionKind::None) {
+      served.push_back(b);
+      captions.push_back(b->caption);
+    }
+  }
+  const std::vector<std::string> shown = AltLetterCaptions(captions, MenuBarLetters());
+  for (size_t i = 0; i < served.size(); ++i) served[i]->shownCaption = shown[i];
+}
+
 }  // namespace
+
+std::vector<std::string> AltLetterCaptions(const std::vector<std::string>& captions,
+                                           const std::string& taken) {
+  // A bipartite matching of captions to letters (Kuhn's augmenting paths),
+  // captions tried in order so that the first ones are never left out for
+  // later ones.
+  auto letterAt = [](const std::string& caption, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(caption[i]);
+    return c < 0x80 && std::isalpha(c) ? static_cast<char>(std::tolower(c)) : '\0';
+  };
+  std::map<char, size_t> owner;      // letter -> caption
+  std::vector<size_t> position(captions.size(), std::string::npos);
+  std::function<bool(size_t, std::set<char>&)> place = [&](size_t k, std::set<char>& seen) {
+    for (size_t i = 0; i < captions[k].size(); ++i) {
+      const char letter = letterAt(captions[k], i);
+      if (!letter || taken.find(letter) != std::string::npos || !seen.insert(letter).second)
+        continue;
+      const auto held = owner.find(letter);
+      if (held == owner.end() || place(held->second, seen)) {
+        owner[letter] = k;
+        position[k] = i;
+        return true;
+      }
+    }
+    return false;
+  };
+  for (size_t k = 0; k < captions.size(); ++k) {
+    std::set<char> seen;
+    place(k, seen);
+  }
+  std::vector<std::string> shown = captions;
+  for (size_t k = 0; k < captions.size(); ++k) {
+    if (position[k] == std::string::npos) continue;
+    // The letter the matching settled on for this caption: its first place.
+    const char letter = letterAt(captions[k], position[k]);
+    for (size_t i = 0; i < captions[k].size(); ++i)
+      if (letterAt(captions[k], i) == letter && owner.at(letter) == k) {
+        shown[k].insert(i, "&");
+        break;
+      }
+  }
+  return shown;
+}
 
 const std::vector<ButtonCommand>& MainButtons() {
   static const std::vector<ButtonCommand> buttons = [] {
@@ -247,15 +331,18 @@ const std::vector<ButtonCommand>& MainButtons() {
         Button("BpRpi", "R.P.I.", Rpi()),
         Button("BpRked", "R.Ked", Rked()),
         Button("BpMcf", "M. C. F.", Popup(2)),
-        Button("RpImpPV", "IMP/PV", Show(WindowId::Vp)),
-        Button("BpGhana", "Patton Suisse : GANA", Show(WindowId::Gana)),
+        Button("RpImpPV", "IMP/PV", Show(WindowId::Vp), Panel::None, kHelpVp),
+        Button("BpGhana", "Patton Suisse : GANA", Show(WindowId::Gana), Panel::None, kHelpGana),
         Button("BpSuise", "Patton Suisse : Bonus/Tours",
-               Show(WindowId::Organisation, kNoTypeSelected)),
-        Button("Button3", "Poule : Ordre des Tours", Show(WindowId::Pool)),
-        Button("Button4", "Paires : Mouvements Inter-séances", Show(WindowId::Movements)),
-        Button("Button5", "Paires : Serpentin Optimisé", Show(WindowId::Balancing)),
+               Show(WindowId::Organisation, kNoTypeSelected), Panel::None, kHelpPatton),
+        Button("Button3", "Poule : Ordre des Tours", Show(WindowId::Pool), Panel::None,
+               kHelpPool),
+        Button("Button4", "Paires : Mouvements Inter-séances", Show(WindowId::Movements),
+               Panel::None, kHelpMovements),
+        Button("Button5", "Paires : Serpentin Optimisé", Show(WindowId::Balancing), Panel::None,
+               kHelpBalancing),
         Button("BpHorrairesQuatre", "Propositions Horaires",
-               Show(WindowId::Organisation, kNoTypeSelected)),
+               Show(WindowId::Organisation, kNoTypeSelected), Panel::None, kHelpTimetable),
         Button("BtRecommandations", "Recommandations d'arbitrage",
                Pdf("Recommandations.pdf", true)),
         Button("BtGuide", "Guide pratique d'arbitrage", Pdf("Guide.pdf", true)),
@@ -264,13 +351,14 @@ const std::vector<ButtonCommand>& MainButtons() {
         Button("BtPbXls", "Tableur", Kind(ActionKind::None)),
         Button("BtPbPdf", "P D F", Pdf("ProblemeArbitrage.pdf", true)),
         Button("BpModification", "Pour adapter l'application à un autre Comité",
-               Show(WindowId::Config)),
+               Show(WindowId::Config), Panel::None, kHelpConfiguration),
         Button("Button2", "Quitter", Kind(ActionKind::Quit)),
     };
     for (auto& button : b) {
       if (button.name == "BtPbXls") button.enabled = false;
       if (button.name == "BpWFrais") button.hint = "Création d'un fichier Excel";
     }
+    GiveAltLetters(b);
     return b;
   }();
   return buttons;
@@ -295,6 +383,16 @@ std::string MenuItemName(const std::string& caption, std::vector<std::string>& u
       return name;
     }
   }
+}
+
+std::string MainWindowCaption(const std::string& committeeName) {
+  return std::string("Util_Ked ") + ProgramVersion + " : Utilitaire pour le comité " + committeeName;
+}
+
+std::string QuitWithUnsavedWorkQuestion(const std::vector<std::string>& unsaved) {
+  std::string text = "Des saisies ne sont pas enregistrées et seront perdues :";
+  for (const std::string& work : unsaved) text += "\r- " + work;
+  return text + "\r\rQuitter Util_Ked quand même ?";
 }
 
 }  // namespace ked

@@ -48,6 +48,9 @@ struct ButtonCommand {
   int helpNumber = 0;     // 0: the window's own
   bool enabled = true;
   std::string hint;
+  // The caption as the button shows it: "&" before its Alt letter, where it
+  // has one of its own (see AltLetterCaptions).
+  std::string shownCaption;
 };
 
 struct MenuCommand {
@@ -69,6 +72,16 @@ const std::vector<MenuCommand>& PopupMenu(int popup);   // 1, 2, 3
 inline constexpr int kHelpMainWindow = 1;
 inline constexpr int kHelpPrintingPanel = 2;
 inline constexpr int kHelpCreationPanel = 3;
+// The pages of the windows that a command of the main window shows: F1 over
+// the command opens the page of the window it leads to.
+inline constexpr int kHelpConfiguration = 10;
+inline constexpr int kHelpPool = 20;
+inline constexpr int kHelpBalancing = 30;
+inline constexpr int kHelpTimetable = 41;
+inline constexpr int kHelpPatton = 42;
+inline constexpr int kHelpMovements = 50;
+inline constexpr int kHelpVp = 60;
+inline constexpr int kHelpGana = 70;
 inline constexpr const char* kPrintingHint = "Impression des documents";
 inline constexpr const char* kCreationHint = "Création d'un fichier Word";
 inline constexpr const char* kHelpFileName = "Util_Ked.hlp";
@@ -76,5 +89,18 @@ inline constexpr const char* kHelpFileName = "Util_Ked.hlp";
 // The caption run together: its ASCII letters and digits, then a number that
 // makes the name unique among `used` (which receives it).
 std::string MenuItemName(const std::string& caption, std::vector<std::string>& used);
+
+// Alt letters for captions, in order of priority: each caption gets "&" before
+// a letter of its own (a to z, any case) that no other caption got and that is
+// not in `taken` (lower case: the menu bar's letters); as many captions as can
+// be are served, the first ones first. A caption left without a letter is
+// returned as it is.
+std::vector<std::string> AltLetterCaptions(const std::vector<std::string>& captions,
+                                           const std::string& taken);
+
+// "Util_Ked 13.23.12 : Utilitaire pour le comité de Belmorie".
+std::string MainWindowCaption(const std::string& committeeName);
+// Quitting while windows hold typed work: the question, naming each.
+std::string QuitWithUnsavedWorkQuestion(const std::vector<std::string>& unsaved);
 
 }  // namespace ked

@@ -1,23 +1,25 @@
 #include "shell/HelpTopics.h"
 
+#include "shell/CommandTable.h"
+
 namespace ked {
 
 const std::vector<HelpTopic>& WindowHelpTopics() {
   static const std::vector<HelpTopic> topics = {
-      {"TUtilFMod", "", 10},
+      {"TUtilFMod", "", kHelpConfiguration},
       {"TUtilFMod", "PanelImprimes", 11},
       {"TUtilFMod", "PanelEnregistrement", 12},
-      {"TPoulFPrg", "", 20},
+      {"TPoulFPrg", "", kHelpPool},
       {"TPoulFPrg", "Button1", 21},  // the import of the team list
-      {"TFUtil_Equilibre", "", 30},
+      {"TFUtil_Equilibre", "", kHelpBalancing},
       {"TFUtil_Equilibre", "Optimisation", 31},
       {"TOrga_FOrga", "", 40},
-      {"TOrga_FOrga", "PanelHoraires", 41},
-      {"TOrga_FOrga", "PanelPatton", 42},
+      {"TOrga_FOrga", "PanelHoraires", kHelpTimetable},
+      {"TOrga_FOrga", "PanelPatton", kHelpPatton},
       {"TOrga_FOrga", "PanelRepartition", 43},
-      {"TFMouvChoix", "", 50},
-      {"TUtil_FPV", "", 60},
-      {"TUtilGhaF", "", 70},
+      {"TFMouvChoix", "", kHelpMovements},
+      {"TUtil_FPV", "", kHelpVp},
+      {"TUtilGhaF", "", kHelpGana},
       {"TApropos", "", 1},
   };
   return topics;

@@ -1,6 +1,7 @@
 #include "shell/UpdateCheck.h"
 
 #include "platform/ProgramVersion.h"
+#include "shell/RemoteControl.h"
 
 namespace ked {
 namespace {
@@ -77,14 +78,14 @@ Assistance MagicContestAssistance(const std::string& contact) {
   t += std::string("\n\n") + "          Urgence " + kFederation + kNbsp + ": " +
        kFederationEmergency;
   t += std::string("\n\n\n") + kRemoteQuestion;
-  return {t, "AnyDesk.exe"};
+  return {t, kAnyDeskTool};
 }
 
 Assistance RefereeAssistance(const std::string& contact) {
   std::string t = AssistanceOpening("Pour un problème d'arbitrage ou un conseil", contact);
   t += std::string("\n\n") + "       Assistance KED" + kNbsp + ": " + kRefereeAssistance;
   t += std::string("\n\n") + kRemoteQuestion;
-  return {t, "TeamViewerQS_fr.exe"};
+  return {t, kTeamViewerTool};
 }
 
 }  // namespace ked

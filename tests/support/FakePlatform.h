@@ -28,6 +28,7 @@ class FakePlatform : public Platform {
   std::deque<MessageButton> boxAnswers;
   std::deque<std::string> fileAnswers;  // "" cancels
   bool shellOpenResult = true;
+  bool startProgramResult = true;
   bool powerOffResult = true;
   int today = 46000;
   std::string documentsFolder = "/tmp/Documents";
@@ -41,6 +42,10 @@ class FakePlatform : public Platform {
   std::vector<Call> calls;
 
   bool ShellOpen(const std::string& target) override;
+  bool StartProgram(const std::string& path) override {
+    Add("StartProgram", path);
+    return startProgramResult;
+  }
   MessageButton MessageBox(MessageKind kind, const std::string& text,
                            MessageButtons buttons) override;
   void ShowMessage(const std::string& text) override;

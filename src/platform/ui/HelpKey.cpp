@@ -56,9 +56,18 @@ int HelpKey::NumberFor(QObject* receiver) const {
   auto* widget = qobject_cast<QWidget*>(receiver);
   if (!widget) return 0;
   QWidget* window = widget->window();
-  if (hovered_ && hovered_->window() == window)
+  if (hovered_ && hovered_->window() == window) {
     if (int n = ControlNumber(hovered_)) return n;
+    // A control under the pointer with no page of its own asks for the
+    // window's page, never for the page of some other control that happens to
+    // have the focus. Only the window's background leaves it to the focus.
+    if (hovered_ != window && hovered_->focusPolicy() != Qt::NoFocus) return WindowNumber(window);
+  }
   if (int n = ControlNumber(window->focusWidget())) return n;
+  return WindowNumber(window);
+}
+
+int HelpKey::WindowNumber(QWidget* window) const {
   for (QObject* o = window; o; o = o->parent())
     if (int n = OwnNumber(o)) return n;
   return 0;

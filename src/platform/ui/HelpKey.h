@@ -34,6 +34,8 @@ class HelpKey : public QObject {
   int OwnNumber(const QObject* object) const;
   // The number of `widget` or of its nearest parent bearing one, short of its window.
   int ControlNumber(const QWidget* widget) const;
+  // The page of the window itself (its own number, else its owner's).
+  int WindowNumber(QWidget* window) const;
 
   std::vector<HelpTopic> topics_;
   std::function<void(int)> show_;

@@ -93,6 +93,10 @@ bool OpenWithDesktop(const QUrl& url) {
 }
 }  // namespace
 
+bool QtPlatform::StartProgram(const std::string& path) {
+  return QProcess::startDetached(QString::fromStdString(path), {});
+}
+
 bool QtPlatform::ShellOpen(const std::string& pathOrAddress) {
   const QUrl url = ShellUrl(pathOrAddress);
 #if defined(_WIN32)

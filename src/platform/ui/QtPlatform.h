@@ -18,6 +18,7 @@ class QtPlatform : public Platform {
  public:
   // When no program opens a file, the user is told so, with the file's path.
   bool ShellOpen(const std::string& pathOrAddress) override;
+  bool StartProgram(const std::string& path) override;
   MessageButton MessageBox(MessageKind kind, const std::string& text,
                            MessageButtons buttons) override;
   void ShowMessage(const std::string& text) override;

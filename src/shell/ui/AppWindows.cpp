@@ -3,6 +3,7 @@
 #include "balancing/ui/TFUtil_Equilibre.h"
 #include "movements/ui/TFMouvChoix.h"
 #include "organisation/ui/TOrga_FOrga.h"
+#include "platform/ui/AccessibleNames.h"
 #include "pool/ui/TPoulFPrg.h"
 #include "scales/ui/TUtilGhaF.h"
 #include "scales/ui/TUtil_FPV.h"
@@ -30,6 +31,12 @@ AppWindows::AppWindows(AppContext& context)
   main->RegisterWindow(WindowId::Organisation, organisation.get());
   main->RegisterWindow(WindowId::Movements, movements.get());
   main->RegisterWindow(WindowId::Vp, vp.get());
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           main.get(), config.get(), gana.get(), pool.get(), balancing.get(), about.get(),
+           organisation.get(), movements.get(), vp.get()})
+    NameControlsFromLabels(window);
+  // A committee renamed in the configuration is the caption's at once.
+  QObject::connect(config.get(), &TUtilFMod::saved, main.get(), &TUtilf::ShowCaption);
 }
 
 AppWindows::~AppWindows() = default;

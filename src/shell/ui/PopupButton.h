@@ -1,6 +1,6 @@
 #pragma once
 // A button that opens its popup menu on a press of any mouse button, beside
-// itself; the keyboard does not open it.
+// itself; from the keyboard (Space, Enter, its Alt letter) as a click does.
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -11,7 +11,9 @@ class PopupButton : public QPushButton {
   Q_OBJECT
  public:
   PopupButton(const QString& caption, QMenu* menu, QWidget* parent)
-      : QPushButton(caption, parent), menu_(menu) {}
+      : QPushButton(caption, parent), menu_(menu) {
+    connect(this, &QPushButton::clicked, this, [this] { Open(); });
+  }
   QMenu* popupMenu() const { return menu_; }
 
  signals:
@@ -20,11 +22,15 @@ class PopupButton : public QPushButton {
  protected:
   void mousePressEvent(QMouseEvent* event) override {
     event->accept();
+    Open();
+  }
+
+ private:
+  void Open() {
     menu_->popup(mapToGlobal(QPoint(width(), 0)));
     emit popupShown(menu_);
   }
 
- private:
   QMenu* menu_;
 };
 

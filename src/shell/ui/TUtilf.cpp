@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,11 +19,15 @@
 
 #include "platform/IniFile.h"
 #include "platform/ProgramVersion.h"
+#include "platform/ui/DesktopKeys.h"
 #include "platform/ui/FocusReturn.h"
+#include "platform/ui/KedWindow.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/HelpKey.h"
 #include "platform/ui/QtText.h"
 #include "shell/DocumentLibrary.h"
 #include "shell/HelpTopics.h"
+#include "shell/RemoteControl.h"
 #include "shell/UpdateCheck.h"
 #include "shell/ui/PopupButton.h"
 
@@ -47,8 +52,7 @@ TUtilf::TUtilf(AppContext& context) : QMainWindow(nullptr), ctx_(context) {
   BuildMenus();
   BuildButtons();
   ReadStartState();
-  setWindowTitle(Q(std::string("Util_Ked ") + ProgramVersion +
-                   " : Utilitaire pour le comité " + config_.captionName));
+  ShowCaption();
   adjustSize();
   setFixedSize(sizeHint());
   if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -68,6 +72,8 @@ void TUtilf::StartUpChecks() {
   if (!updateSwitch_->isChecked()) CheckForUpdate();
 }
 
+void TUtilf::ShowCaption() { setWindowTitle(Q(MainWindowCaption(config_.captionName))); }
+
 void TUtilf::RegisterWindow(WindowId id, QWidget* window) {
   windows_[id] = window;
   ReturnFocusWhenHidden(window, this);
@@ -78,9 +84,9 @@ void TUtilf::RegisterWindow(WindowId id, QWidget* window) {
 QWidget* TUtilf::MakeButton(const ButtonCommand& c, QWidget* parent) {
   QPushButton* button;
   if (c.action.kind == ActionKind::OpenPopup) {
-    button = new PopupButton(Q(c.caption), popups_.at(c.action.popup), parent);
+    button = new PopupButton(Q(c.shownCaption), popups_.at(c.action.popup), parent);
   } else {
-    button = new QPushButton(Q(c.caption), parent);
+    button = new QPushButton(Q(c.shownCaption), parent);
     const Action action = c.action;
     connect(button, &QPushButton::clicked, this, [this, action, button] { RunAction(action, button); });
   }
@@ -250,7 +256,7 @@ void TUtilf::RunAction(const Action& action, QWidget* source) {
       ShowAssistance(RefereeAssistance(config_.refereeContact));
       return;
     case ActionKind::RemoteControl:
-      ctx_.platform.ShellOpen(ctx_.ProgramFile("AnyDesk.exe"));
+      StartRemoteControl(kAnyDeskTool);
       return;
     case ActionKind::WebPage:
       ctx_.platform.ShellOpen(IndexPageAddress());
@@ -262,7 +268,7 @@ void TUtilf::RunAction(const Action& action, QWidget* source) {
       Mail();
       return;
     case ActionKind::Quit:
-      RequestTerminate();
+      Quit();
       return;
   }
 }
@@ -293,9 +299,22 @@ void TUtilf::ToggleUpdateCheck() {
   updateSwitch_->setChecked(tick);
 }
 
+// The numbers to call are information, not an error.
 void TUtilf::ShowAssistance(const Assistance& assistance) {
-  if (ctx_.platform.MessageBox(MessageKind::Error, assistance.text, BtnYes | BtnNo) == BtnYes)
-    ctx_.platform.ShellOpen(ctx_.ProgramFile(assistance.tool));
+  if (ctx_.platform.MessageBox(MessageKind::Information, assistance.text, BtnYes | BtnNo) == BtnYes)
+    StartRemoteControl(assistance.tool);
+}
+
+void TUtilf::StartRemoteControl(const std::string& tool) {
+  const RemoteTool found = FindRemoteTool(tool, ctx_.files.ProgramFolder());
+  if (!found.program.path.empty()) {
+    if (found.program.shipped)
+      ctx_.platform.ShellOpen(ctx_.ProgramFile(tool));
+    else if (!ctx_.platform.StartProgram(found.program.path))
+      ctx_.platform.MessageBox(MessageKind::Warning, RemoteToolFailedMessage(found), BtnOk);
+    return;
+  }
+  ctx_.platform.MessageBox(MessageKind::Information, RemoteToolMissingMessage(found), BtnOk);
 }
 
 void TUtilf::Mail() {
@@ -309,6 +328,7 @@ void TUtilf::ShowWindow(WindowId id, int preset) {
   QWidget* w = it->second;
   if (preset != kNoPreset)
     QMetaObject::invokeMethod(w, "SetCompetitionType", Q_ARG(int, preset));
+  PlaceOverOnFirstShow(w, this);
   w->show();
   w->raise();
   w->activateWindow();
@@ -319,9 +339,29 @@ void TUtilf::RequestTerminate() {
   emit terminate();
 }
 
-void TUtilf::closeEvent(QCloseEvent* event) {
-  event->accept();
+bool TUtilf::Quit() {
+  std::vector<std::string> unsaved;
+  for (const auto& [id, window] : windows_)
+    if (auto* kedWindow = qobject_cast<KedWindow*>(window))
+      if (std::string work = kedWindow->UnsavedWork(); !work.empty()) unsaved.push_back(work);
+  if (!unsaved.empty() &&
+      ctx_.platform.MessageBox(MessageKind::Confirmation, QuitWithUnsavedWorkQuestion(unsaved),
+                               BtnYes | BtnNo) != BtnYes)
+    return false;
   RequestTerminate();
+  return true;
+}
+
+void TUtilf::closeEvent(QCloseEvent* event) {
+  if (Quit())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TUtilf::keyPressEvent(QKeyEvent* event) {
+  if (ClickFocusedButton(this, event)) return;
+  QMainWindow::keyPressEvent(event);
 }
 
 // ---- help -------------------------------------------------------------------------

@@ -27,6 +27,9 @@ class TUtilf : public QMainWindow {
   void StartUpChecks();
 
   void RegisterWindow(WindowId id, QWidget* window);
+  // "Util_Ked 13.23.12 : Utilitaire pour le comité " + the committee's name,
+  // as the record holds it now (after a save of the configuration too).
+  void ShowCaption();
   void RunAction(const Action& action, QWidget* source = nullptr);
 
   // Set once the program has been asked to end (download chosen, "Quitter").
@@ -43,6 +46,7 @@ class TUtilf : public QMainWindow {
 
  protected:
   void closeEvent(class QCloseEvent* event) override;
+  void keyPressEvent(class QKeyEvent* event) override;
   void showEvent(class QShowEvent* event) override;
 
  private:
@@ -55,9 +59,16 @@ class TUtilf : public QMainWindow {
   void ToggleUpdateCheck();
   void OfferNewVersion();
   void ShowAssistance(const struct Assistance& assistance);
+  // "AnyDesk.exe" or "TeamViewerQS_fr.exe": the tool shipped in the program's
+  // folder on Windows, the one installed on the system elsewhere, or where to
+  // get it.
+  void StartRemoteControl(const std::string& tool);
   void Mail();
   void ShowWindow(WindowId id, int preset);
   void RequestTerminate();
+  // "Quitter", or the window's close button: asks first when a window holds
+  // typed work that ending the program would lose. True when the program ends.
+  bool Quit();
   void ShowHelpFor(int helpNumber);
   void PrintAppealCommittee();
 

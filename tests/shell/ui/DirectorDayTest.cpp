@@ -38,6 +38,7 @@
 #include "shell/UpdateCheck.h"
 #include "shell/ui/AppWindows.h"
 #include "shell/ui/ExpectedMainCommands.h"
+#include "shell/ui/RemoteToolsSupport.h"
 #include "shell/ui/TApropos.h"
 #include "shell/ui/TUtilFMod.h"
 #include "shell/ui/TUtilf.h"
@@ -286,6 +287,9 @@ TEST_F(DirectorDay, FromTheTeamListToTheArchive) {
 // separators, checked against the list written for it and run once.
 class EveryCommand : public DirectorDay {
  protected:
+  test::TempDir tools;
+  const test::RemoteToolsOnPath onPath{tools};
+
   // The shown windows other than the main one, popups apart.
   std::vector<std::string> ShownWindows() const {
     std::vector<std::string> shown;
@@ -310,10 +314,11 @@ class EveryCommand : public DirectorDay {
   void ExpectAssistance(const char* heading, const char* tool) {
     ASSERT_EQ(platform.Count("MessageBox"), 1u);
     const auto box = platform.CallsOf("MessageBox")[0];
-    EXPECT_EQ(box.kind, MessageKind::Error);
+    EXPECT_EQ(box.kind, MessageKind::Information);
     EXPECT_EQ(box.buttons, unsigned(BtnYes | BtnNo));
     EXPECT_TRUE(box.text.starts_with(heading)) << box.text;
-    EXPECT_EQ(Opened(), folder.File(tool));
+    test::ExpectToolStarted(platform, folder.Folder(), tool,
+                      tools.File(std::string(tool) == "AnyDesk.exe" ? "anydesk" : "teamviewer"));
   }
 
   // Runs one command through its control and checks that it did what `e` says, and
@@ -393,7 +398,7 @@ class EveryCommand : public DirectorDay {
         break;
       case Does::RemoteControl:
         EXPECT_EQ(platform.calls.size(), 1u);
-        EXPECT_EQ(Opened(), folder.File("AnyDesk.exe"));
+        test::ExpectToolStarted(platform, folder.Folder(), "AnyDesk.exe", tools.File("anydesk"));
         break;
       case Does::WebPage:
         EXPECT_EQ(platform.calls.size(), 1u);
@@ -456,7 +461,7 @@ TEST_F(EveryCommand, EachButtonAndMenuItemDoesWhatItsRowSays) {
   for (const ExpectedButton& b : ExpectedButtons()) {
     QPushButton* button = In<QPushButton>(Main(), b.name.c_str());
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text().toStdString(), b.command.caption) << b.name;
+    EXPECT_EQ(button->text().remove('&').toStdString(), b.command.caption) << b.name;
     EXPECT_EQ(button->isEnabled(), b.command.enabled) << b.name;
     ++expected;
     Exercise(b.name, b.command, [button, &b] {

@@ -74,9 +74,17 @@ TEST_F(HelpKeyTest, TheControlUnderThePointerWinsOverTheFocusedOne) {
   rapport->setFocus();
   QTest::mouseMove(appel);
   EXPECT_EQ(F1In(main), 6);
-  // Nothing with a page of its own under the pointer: the focused control's.
+  // Nothing but the window's background under the pointer: the focused control's.
   QTest::mouseMove(&main, QPoint(2, main.height() - 2));
   EXPECT_EQ(F1In(main), 4);
+  // A command under the pointer opens the page of what it leads to, whatever
+  // has the focus (the accounting documents' button here).
+  main.findChild<QPushButton*>("bpcompte")->setFocus();
+  QTest::mouseMove(main.findChild<QPushButton*>("Button3"));
+  EXPECT_EQ(F1In(main), 20);
+  // One with no page of its own: the window's page, not the focused button's.
+  QTest::mouseMove(main.findChild<QPushButton*>("BpCode"));
+  EXPECT_EQ(F1In(main), 1);
 
   Show(*windows.pool);
   QTest::mouseMove(windows.pool->findChild<QPushButton*>("Button1"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 #include "organisation/ui/TOrga_FOrga.h"
 #include "shell/UpdateCheck.h"
 #include "shell/ui/MainWindowFixture.h"
+#include "shell/ui/RemoteToolsSupport.h"
 
 namespace ked {
 namespace {
@@ -225,7 +228,7 @@ TEST_F(TUtilfTest, DocumentButtonsOpenTheirFileOrSayItIsMissing) {
   for (const ButtonCase& c : cases) {
     QPushButton* b = Button(c.name);
     ASSERT_NE(b, nullptr) << c.name;
-    EXPECT_EQ(b->text().toStdString(), c.caption);
+    EXPECT_EQ(b->text().remove('&').toStdString(), c.caption);
     const std::string path = folder.Folder() + c.file;
     // Absent: the missing-file message with the presence test, silence without.
     platform.Clear();
@@ -294,7 +297,9 @@ TEST_F(TUtilfTest, OrganisationCommandsPresetTheCompetitionType) {
   }
 }
 
-TEST_F(TUtilfTest, PopupButtonsOpenTheirMenuOnAnyMousePressButNotFromTheKeyboard) {
+// The popups open on any mouse press, and from the keyboard too: a director
+// who works with the keys reaches the assistance and the references.
+TEST_F(TUtilfTest, PopupButtonsOpenTheirMenuOnAnyMousePressAndFromTheKeyboard) {
   Start();
   Main().show();
   const std::pair<const char*, int> cases[] = {{"Bt_Aide", 1}, {"BpMcf", 2}, {"BpRnc", 3}};
@@ -305,10 +310,12 @@ TEST_F(TUtilfTest, PopupButtonsOpenTheirMenuOnAnyMousePressButNotFromTheKeyboard
       EXPECT_TRUE(menu->isVisible()) << name;
       menu->hide();
     }
-    Button(name)->setFocus();
-    QTest::keyClick(Button(name), Qt::Key_Space);
-    QTest::keyClick(Button(name), Qt::Key_Return);
-    EXPECT_FALSE(menu->isVisible()) << name;
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+      Button(name)->setFocus();
+      QTest::keyClick(Button(name), key);
+      EXPECT_TRUE(menu->isVisible()) << name << " " << key;
+      menu->hide();
+    }
   }
   EXPECT_EQ(Main().popupMenu(2)->actions().size(), 8 + 4);  // items and separators
 }
@@ -316,12 +323,14 @@ TEST_F(TUtilfTest, PopupButtonsOpenTheirMenuOnAnyMousePressButNotFromTheKeyboard
 TEST_F(TUtilfTest, AssistanceOffersTheRemoteControlTool) {
   WriteFileBytes(folder.File("Util_Ked.ini"),
                  "[Assist_MCF]\r\nCt_Nm10=0102030405(Paul)\r\n[Assist_Arb]\r\nCt_Nm11=0607080910(Anne)\r\n");
+  test::TempDir tools;
+  const test::RemoteToolsOnPath onPath(tools);
   Start();
-  struct Case { const char* item; const char* contact; const char* tool; } cases[] = {
-      {"ProblmesavecMagicContest1", "0102030405(Paul)", "AnyDesk.exe"},   // popup
-      {"ProblmesavecMagicContest2", "0102030405(Paul)", "AnyDesk.exe"},   // menu
-      {"Problmedarbitrage1", "0607080910(Anne)", "TeamViewerQS_fr.exe"},
-      {"Problmesdarbitrage1", "0607080910(Anne)", "TeamViewerQS_fr.exe"},
+  struct Case { const char* item; const char* contact; const char* tool; const char* command; } cases[] = {
+      {"ProblmesavecMagicContest1", "0102030405(Paul)", "AnyDesk.exe", "anydesk"},   // popup
+      {"ProblmesavecMagicContest2", "0102030405(Paul)", "AnyDesk.exe", "anydesk"},   // menu
+      {"Problmedarbitrage1", "0607080910(Anne)", "TeamViewerQS_fr.exe", "teamviewer"},
+      {"Problmesdarbitrage1", "0607080910(Anne)", "TeamViewerQS_fr.exe", "teamviewer"},
   };
   for (const Case& c : cases) {
     QAction* a = Item(c.item);
@@ -330,14 +339,35 @@ TEST_F(TUtilfTest, AssistanceOffersTheRemoteControlTool) {
     platform.boxAnswers = {BtnNo};
     a->trigger();
     ASSERT_EQ(platform.calls.size(), 1u) << c.item;
-    EXPECT_EQ(platform.calls[0].kind, MessageKind::Error);
+    // The numbers to call are information, not an error.
+    EXPECT_EQ(platform.calls[0].kind, MessageKind::Information);
     EXPECT_NE(platform.calls[0].text.find(c.contact), std::string::npos);
     platform.Clear();
     platform.boxAnswers = {BtnYes};
     a->trigger();
-    ASSERT_EQ(platform.Count("ShellOpen"), 1u);
-    EXPECT_EQ(platform.CallsOf("ShellOpen")[0].text, folder.Folder() + c.tool);
+    test::ExpectToolStarted(platform, folder.Folder(), c.tool, tools.File(c.command));
   }
+}
+
+// On a system without the tool the director is told where to get it.
+TEST_F(TUtilfTest, AMissingRemoteControlToolSaysWhereToGetIt) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows opens the copy shipped in the program's folder";
+#else
+  const QByteArray saved = qgetenv("PATH");
+  test::TempDir empty;
+  qputenv("PATH", QByteArray::fromStdString(empty.Folder()));
+  Start();
+  platform.Clear();
+  Item("PrisedecontrledistancePuiscontacterlaide1")->trigger();
+  qputenv("PATH", saved);
+  ASSERT_EQ(platform.calls.size(), 1u);
+  EXPECT_EQ(platform.calls[0].what, "MessageBox");
+  EXPECT_EQ(platform.calls[0].kind, MessageKind::Information);
+  EXPECT_EQ(platform.calls[0].text,
+            "AnyDesk n'est pas installé sur cet ordinateur.\r\rTéléchargez-le pour Linux sur :\r"
+            "https://anydesk.com/fr/downloads/linux\rpuis installez-le et recommencez.");
+#endif
 }
 
 TEST_F(TUtilfTest, WebPageMailAndRemoteControl) {
@@ -348,10 +378,14 @@ TEST_F(TUtilfTest, WebPageMailAndRemoteControl) {
     ASSERT_EQ(platform.calls.size(), 1u) << item;
     EXPECT_EQ(platform.calls[0].text, IndexPageAddress());
   }
-  platform.Clear();
-  Item("PrisedecontrledistancePuiscontacterlaide1")->trigger();
-  ASSERT_EQ(platform.calls.size(), 1u);
-  EXPECT_EQ(platform.calls[0].text, folder.Folder() + "AnyDesk.exe");
+  {
+    test::TempDir tools;
+    const test::RemoteToolsOnPath onPath(tools);
+    platform.Clear();
+    Item("PrisedecontrledistancePuiscontacterlaide1")->trigger();
+    ASSERT_EQ(platform.calls.size(), 1u);
+    test::ExpectToolStarted(platform, folder.Folder(), "AnyDesk.exe", tools.File("anydesk"));
+  }
 
   QAction* mail = Item("McrireRemarquesamliorations1");
   ASSERT_NE(mail, nullptr);
