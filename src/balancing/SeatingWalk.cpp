@@ -39,9 +39,9 @@ bool SharedBest::Offer(const RankedSeating& candidate) {
   return true;
 }
 
-RankedSeating SharedBest::Get() const {
+SharedBest::Snapshot SharedBest::Get() const {
   std::lock_guard lock(mutex_);
-  return best_;
+  return {best_, version_.load(std::memory_order_relaxed)};
 }
 
 std::vector<SeatingPrefix> SeatingPrefixes(int tableCount, int length) {
@@ -214,10 +214,10 @@ void SeatingWalker::Leaf() {
 }
 
 void SeatingWalker::Refresh() {
-  const uint64_t version = shared_.best.Version();
-  if (version == bestVersion_) return;
-  bestVersion_ = version;
-  best_ = shared_.best.Get();
+  if (shared_.best.Version() == bestVersion_) return;
+  const SharedBest::Snapshot snapshot = shared_.best.Get();
+  bestVersion_ = snapshot.version;
+  best_ = snapshot.best;
   strictThreshold_ = SquaresThreshold(best_.deviation, model_.totalSum, n_);
   looseThreshold_ =
       SquaresThreshold(Decimal4::FromRaw(best_.deviation.raw + 1), model_.totalSum, n_);

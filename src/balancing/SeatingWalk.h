@@ -14,10 +14,18 @@ namespace ked {
 // Walkers read its version on every step and copy it only when it moved.
 class SharedBest {
  public:
+  // A best and the version it was kept at, read together: a version read apart
+  // from its seating may belong to a later one, which would then be seen twice.
+  struct Snapshot {
+    RankedSeating best;
+    uint64_t version = 0;
+  };
+
   SharedBest(int tableCount, const RankedSeating& start) : n_(tableCount), best_(start) {}
   // Keeps `candidate` if it comes before the best; true then.
   bool Offer(const RankedSeating& candidate);
-  RankedSeating Get() const;
+  Snapshot Get() const;
+  // Cheap test of whether the best moved since a snapshot.
   uint64_t Version() const { return version_.load(std::memory_order_acquire); }
 
  private:
