@@ -63,11 +63,14 @@ void SearchMonitor::Start(const BalancingStudy& study, uint64_t total) {
   running_.store(true, std::memory_order_release);
 }
 
+SearchMonitor::Snapshot SearchMonitor::BestSnapshot() const {
+  std::lock_guard lock(mutex_);
+  return {best_, bestVersion_.load(std::memory_order_relaxed)};
+}
+
 void SearchMonitor::SetBest(const BalancingStudy& study) {
-  {
-    std::lock_guard lock(mutex_);
-    best_ = study;
-  }
+  std::lock_guard lock(mutex_);
+  best_ = study;
   bestVersion_.fetch_add(1, std::memory_order_release);
 }
 
@@ -144,12 +147,11 @@ SearchOutcome RunSeatingSearch(BalancingStudy& study, const SearchOptions& optio
   // This thread watches: progress and improvements go out from here.
   uint64_t shownVersion = 0;
   auto showBest = [&] {
-    const uint64_t version = best.Version();
-    if (version == shownVersion) return;
-    shownVersion = version;
-    const RankedSeating current = best.Get();
-    if (current.isStart) return;
-    study.SetRanks(current.seating);
+    if (best.Version() == shownVersion) return;
+    const SharedBest::Snapshot current = best.Get();
+    shownVersion = current.version;
+    if (current.best.isStart) return;
+    study.SetRanks(current.best.seating);
     ScoreStudy(study);
     if (options.monitor) options.monitor->SetBest(study);
     if (callbacks.improved) callbacks.improved(study);

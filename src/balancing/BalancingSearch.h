@@ -38,9 +38,16 @@ class SearchMonitor {
   uint64_t Tests() const { return tests_.load(std::memory_order_relaxed); }
   uint64_t Total() const { return total_.load(std::memory_order_relaxed); }
   bool Running() const { return running_.load(std::memory_order_acquire); }
-  // Bumped each time the best changes: poll it, copy Best() when it moved.
+  // Bumped each time the best changes: poll it, copy BestSnapshot() when it moved.
   uint64_t BestVersion() const { return bestVersion_.load(std::memory_order_acquire); }
   BalancingStudy Best() const;
+  // The best with the version it was set at, read together (a version read
+  // apart may already be the next best's, which would then be taken twice).
+  struct Snapshot {
+    BalancingStudy best;
+    uint64_t version = 0;
+  };
+  Snapshot BestSnapshot() const;
 
   // Used by the search.
   void Start(const BalancingStudy& study, uint64_t total);

@@ -37,6 +37,22 @@ SeatingModel::SeatingModel(const BalancingStudy& study) : n(study.tableCount) {
     }
   }
   totalSum = weightSum * n * (n + 1) / 2;
+  for (int t = 1; t <= n; ++t)
+    for (int u = 1; u <= n; ++u)
+      for (const Feed& f : feeds[t])
+        for (const Feed& g : feeds[u])
+          if (f.sum == g.sum) overlap[t][u] += f.weight * g.weight;
+  for (int t = 1; t <= n; ++t)
+    for (const Feed& f : feeds[t]) {
+      feedRow[t][f.sum] += f.weight;
+      ++slotRow[t][f.sum][f.weight];
+    }
+  for (int r = 1; r <= n; ++r)
+    for (int t = 1; t <= n; ++t)
+      for (int u = 1; u <= n; ++u) {
+        rankOverlap[r][t][u] = r * overlap[t][u];
+        rankFeedRow[r][t][u] = r * feedRow[t][u];
+      }
   for (int i = 1, low = 2, high = n; i < n; ++i) rankOrder[i] = i % 2 == 1 ? high-- : low++;
   for (int d = 0; d < n; ++d)
     for (int j = 1; j <= n; ++j) autocorrelation[d] += weights[j] * weights[(j - 1 + d) % n + 1];

@@ -39,6 +39,21 @@ struct SeatingModel {
   // autocorrelation, by distance.
   std::array<int64_t, kMaxBalancingTables> autocorrelation{};
 
+  // By tables t, u: sum over the sums k of the weight of t in k times that of
+  // u in k. Seating rank r at t adds r times this to what u's sums hold.
+  using Row = std::array<int32_t, kMaxBalancingTables + 1>;  // by table or by sum
+  std::array<Row, kMaxBalancingTables + 1> overlap{};
+  // By rank r, by table t: r times overlap[t], so that seating r at t is a sum
+  // of rows, not a product per table.
+  std::array<std::array<Row, kMaxBalancingTables + 1>, kMaxBalancingTables + 1> rankOverlap{};
+  // The feeds again, as rows over the sums: by table t, the weight of t in
+  // each sum; by rank r and table t, r times that; by table, a 1 for each sum
+  // and the weight it is fed with.
+  using SlotRow = std::array<std::array<int8_t, 4>, kMaxBalancingTables + 1>;
+  std::array<Row, kMaxBalancingTables + 1> feedRow{};
+  std::array<std::array<Row, kMaxBalancingTables + 1>, kMaxBalancingTables + 1> rankFeedRow{};
+  std::array<SlotRow, kMaxBalancingTables + 1> slotRow{};
+
   // sum(M^2) of a whole seating.
   int64_t SumOfSquares(const Seating& seating) const;
 

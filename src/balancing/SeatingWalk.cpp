@@ -39,9 +39,9 @@ bool SharedBest::Offer(const RankedSeating& candidate) {
   return true;
 }
 
-RankedSeating SharedBest::Get() const {
+SharedBest::Snapshot SharedBest::Get() const {
   std::lock_guard lock(mutex_);
-  return best_;
+  return {best_, version_.load(std::memory_order_relaxed)};
 }
 
 std::vector<SeatingPrefix> SeatingPrefixes(int tableCount, int length) {
@@ -132,6 +132,12 @@ void SeatingWalker::Enter(const SeatingPrefix& prefix) {
       openWeight_[f.sum] += f.weight;
       ++openSlots_[f.sum][f.weight];
     }
+  seatedFeed_.fill(0);
+  openFeed_.fill(0);
+  seatedSquares_ = seatedOpen_ = openSquares_ = 0;
+  for (int k = 1; k <= n_; ++k) openSquares_ += int64_t{openWeight_[k]} * openWeight_[k];
+  for (int t = 1; t <= n_; ++t)
+    for (const SeatingModel::Feed& f : model_.feeds[t]) openFeed_[t] += f.weight * openWeight_[f.sum];
   Place(1, 1);
   Refresh();
   for (size_t d = 1; d <= prefix.size(); ++d) Place(prefix[d - 1], model_.rankOrder[d]);
@@ -163,21 +169,50 @@ void SeatingWalker::Place(int table, int rank) {
   seating_[table] = rank;
   freeTables_ &= ~(1u << table);
   rankTable_[rank] = table;
-  for (const SeatingModel::Feed& f : model_.feeds[table]) {
-    partial_[f.sum] += f.weight * rank;
-    openWeight_[f.sum] -= f.weight;
-    --openSlots_[f.sum][f.weight];
-  }
+  Move(table, rank, 1);
 }
 
 void SeatingWalker::Unplace(int table, int rank) {
   seating_[table] = 0;
   rankTable_[rank] = 0;
   freeTables_ |= 1u << table;
-  for (const SeatingModel::Feed& f : model_.feeds[table]) {
-    partial_[f.sum] -= f.weight * rank;
-    openWeight_[f.sum] += f.weight;
-    ++openSlots_[f.sum][f.weight];
+  Move(table, rank, -1);
+}
+
+// Seats (sign 1) or frees (sign -1) `rank` at `table` in the sums. With
+// a = sign w rank and b = -sign w for each sum k the table feeds with weight w:
+//   sum of (p + a)^2 - p^2             = 2 sign rank seatedFeed + rank^2 overlap(t, t),
+//   sum of (p + a)(o + b) - p o        = sign rank openFeed - sign seatedFeed - rank overlap(t, t),
+//   sum of (o + b)^2 - o^2             = -2 sign openFeed + overlap(t, t).
+void SeatingWalker::Move(int table, int rank, int sign) {
+  const int64_t own = model_.overlap[table][table], seated = seatedFeed_[table], open = openFeed_[table];
+  seatedSquares_ += 2 * sign * rank * seated + int64_t{rank} * rank * own;
+  seatedOpen_ += sign * rank * open - sign * seated - rank * own;
+  openSquares_ += -2 * sign * open + own;
+  // Whole rows, added or taken off: no product, no branch, no scattered store.
+  const auto& overlap = model_.overlap[table];
+  const auto& seatedOverlap = model_.rankOverlap[rank][table];
+  const auto& feed = model_.feedRow[table];
+  const auto& seatedFeed = model_.rankFeedRow[rank][table];
+  const auto& slots = model_.slotRow[table];
+  if (sign > 0) {
+    for (int u = 0; u <= kMaxBalancingTables; ++u) {
+      seatedFeed_[u] += seatedOverlap[u];
+      openFeed_[u] -= overlap[u];
+      partial_[u] += seatedFeed[u];
+      openWeight_[u] -= feed[u];
+    }
+    for (int k = 0; k <= kMaxBalancingTables; ++k)
+      for (int w = 0; w < 4; ++w) openSlots_[k][w] -= slots[k][w];
+  } else {
+    for (int u = 0; u <= kMaxBalancingTables; ++u) {
+      seatedFeed_[u] -= seatedOverlap[u];
+      openFeed_[u] += overlap[u];
+      partial_[u] -= seatedFeed[u];
+      openWeight_[u] += feed[u];
+    }
+    for (int k = 0; k <= kMaxBalancingTables; ++k)
+      for (int w = 0; w < 4; ++w) openSlots_[k][w] += slots[k][w];
   }
 }
 
@@ -201,8 +236,7 @@ void SeatingWalker::Descend(int depth) {
 
 void SeatingWalker::Leaf() {
   Count(1);
-  int64_t squares = 0;
-  for (int k = 1; k <= n_; ++k) squares += int64_t{partial_[k]} * partial_[k];
+  const int64_t squares = seatedSquares_;
   if (squares >= looseThreshold_) return;
   RankedSeating candidate;
   candidate.squares = squares;
@@ -214,10 +248,10 @@ void SeatingWalker::Leaf() {
 }
 
 void SeatingWalker::Refresh() {
-  const uint64_t version = shared_.best.Version();
-  if (version == bestVersion_) return;
-  bestVersion_ = version;
-  best_ = shared_.best.Get();
+  if (shared_.best.Version() == bestVersion_) return;
+  const SharedBest::Snapshot snapshot = shared_.best.Get();
+  bestVersion_ = snapshot.version;
+  best_ = snapshot.best;
   strictThreshold_ = SquaresThreshold(best_.deviation, model_.totalSum, n_);
   looseThreshold_ =
       SquaresThreshold(Decimal4::FromRaw(best_.deviation.raw + 1), model_.totalSum, n_);
@@ -352,23 +386,20 @@ int64_t SeatingWalker::SpreadBound(int lo, int hi) const {
 // linear part over every way of giving the z to the free tables pairs the
 // largest g with the smallest z (rearrangement). All in integers.
 int64_t SeatingWalker::CoupledBound(int lo, int hi, int freeCount) const {
+  // G[k] = 2 partial[k] + c2 open[k] with c2 = lo + hi, expanded over what Move keeps.
+  const int64_t c2 = lo + hi;
+  int64_t squares = 4 * seatedSquares_ + 4 * c2 * seatedOpen_ + c2 * c2 * openSquares_;
   std::array<int64_t, kMaxBalancingTables + 1> g{};
-  std::array<int32_t, kMaxBalancingTables + 1> doubled{};
-  int64_t squares = 0;
-  for (int k = 1; k <= n_; ++k) {
-    doubled[k] = 2 * partial_[k] + (lo + hi) * openWeight_[k];
-    squares += int64_t{doubled[k]} * doubled[k];
-  }
   int count = 0;
   for (uint32_t free = freeTables_; free != 0; free &= free - 1) {
     const int table = std::countr_zero(free);
-    int64_t sum = 0;
-    for (const SeatingModel::Feed& f : model_.feeds[table]) sum += int64_t{f.weight} * doubled[f.sum];
-    g[count++] = sum;
+    g[count++] = 2 * int64_t{seatedFeed_[table]} + c2 * openFeed_[table];
   }
-  std::sort(g.begin(), g.begin() + count, std::greater<>());
+  // Sorted decreasing, the sum of g[i] (2 i - (f - 1)) is minus the sum of
+  // |g[u] - g[v]| over the pairs: no sort, no branch.
   int64_t linear = 0;
-  for (int i = 0; i < count; ++i) linear += g[i] * (2 * i - (freeCount - 1));
+  for (int u = 0; u < count; ++u)
+    for (int v = u + 1; v < count; ++v) linear -= std::abs(g[u] - g[v]);
   int64_t four = squares + 2 * linear;
   // sum(L^2) = z'Qz, Q the weights' autocorrelation between the free tables,
   // and the z add up to 0: at least the least factor of Q across such vectors

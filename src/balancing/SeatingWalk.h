@@ -14,10 +14,18 @@ namespace ked {
 // Walkers read its version on every step and copy it only when it moved.
 class SharedBest {
  public:
+  // A best and the version it was kept at, read together: a version read apart
+  // from its seating may belong to a later one, which would then be seen twice.
+  struct Snapshot {
+    RankedSeating best;
+    uint64_t version = 0;
+  };
+
   SharedBest(int tableCount, const RankedSeating& start) : n_(tableCount), best_(start) {}
   // Keeps `candidate` if it comes before the best; true then.
   bool Offer(const RankedSeating& candidate);
-  RankedSeating Get() const;
+  Snapshot Get() const;
+  // Cheap test of whether the best moved since a snapshot.
   uint64_t Version() const { return version_.load(std::memory_order_acquire); }
 
  private:
@@ -55,6 +63,7 @@ class SeatingWalker {
   void Enter(const SeatingPrefix& prefix);
   void Place(int table, int rank);
   void Unplace(int table, int rank);
+  void Move(int table, int rank, int sign);
   void Descend(int depth);
   void Leaf();
   bool Skippable(int depth);
@@ -76,6 +85,12 @@ class SeatingWalker {
   std::array<int32_t, kMaxBalancingTables + 1> partial_{};  // by sum: what the seated ranks give
   std::array<int32_t, kMaxBalancingTables + 1> openWeight_{};  // by sum: weight of its free tables
   std::array<std::array<int8_t, 4>, kMaxBalancingTables + 1> openSlots_{};  // by sum, by weight
+  // Kept along with partial_ and openWeight_ so that a bound costs no pass
+  // over the feeds: by table, its weights times the seated part of its sums
+  // and times their open weight; over the sums, partial^2, partial times open
+  // weight, open weight^2.
+  std::array<int32_t, kMaxBalancingTables + 1> seatedFeed_{}, openFeed_{};
+  int64_t seatedSquares_ = 0, seatedOpen_ = 0, openSquares_ = 0;
   uint32_t freeTables_ = 0;
   int rootDepth_ = 0;  // of the subtree being walked
   std::array<int32_t, kMaxBalancingTables + 1> rankTable_{};  // by rank; 0: not placed
