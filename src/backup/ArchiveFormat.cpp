@@ -4,18 +4,6 @@
 
 namespace ked::backup {
 
-const char* BackupErrorText(BackupError error) {
-  switch (error) {
-    case BackupError::None: return "";
-    case BackupError::CannotReadFile: return "Cannot read file";
-    case BackupError::CannotReadArchive: return "Cannot read archive";
-    case BackupError::CannotWriteArchive: return "Cannot write to archive";
-    case BackupError::InvalidArchiveType: return "Invalid archive type";
-    case BackupError::CompressionError: return "Compression error";
-  }
-  return "";
-}
-
 bool EndsCommand(BackupError error) {
   return error == BackupError::CannotReadArchive || error == BackupError::InvalidArchiveType;
 }

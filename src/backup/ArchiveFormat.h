@@ -35,9 +35,9 @@ enum class BackupError {
   CannotWriteArchive = 4,
   InvalidArchiveType = 5,
   CompressionError = 6,
+  MissingVolume = 7,  // the volume the archive goes on in is not there
 };
 
-const char* BackupErrorText(BackupError error);
 // Codes 3 and 5 end the restore at once and are the whole command's error:
 // the caller shows them, and goes no further.
 bool EndsCommand(BackupError error);

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 class RestoreVisitor : public ArchiveVisitor {
  public:
-  explicit RestoreVisitor(std::string folder) : folder_(std::move(folder)) {}
+  RestoreVisitor(std::string folder, const std::vector<std::string>* only)
+      : folder_(std::move(folder)), only_(only) {}
   ~RestoreVisitor() override { Abandon(); }
 
   bool BeginFile(const std::string& name, std::uint32_t dosDate, bool& keep,
@@ -27,6 +28,10 @@ class RestoreVisitor : public ArchiveVisitor {
     error = BackupError::CannotReadFile;
     const std::string fileName = RestoredFileName(name);
     if (fileName.empty()) return false;
+    if (!Wanted(fileName)) {
+      keep = false;
+      return true;
+    }
     std::error_code ec;
     fs::create_directories(PathFromUtf8(folder_), ec);
     if (!fs::is_directory(PathFromUtf8(folder_), ec)) {
@@ -35,6 +40,7 @@ class RestoreVisitor : public ArchiveVisitor {
     }
     // An existing file of that name in any case is the one replaced.
     file_ = std::make_unique<WholeFileWriter>(PathNoCase(folder_, fileName));
+    fileName_ = fileName;
     if (!file_->ok()) {
       Failed();
       return false;
@@ -55,7 +61,10 @@ class RestoreVisitor : public ArchiveVisitor {
     if (!file_) return BackupError::CannotReadFile;
     const FileResult written = file_->Commit();
     file_.reset();
-    if (written) return BackupError::None;
+    if (written) {
+      restored_.push_back(fileName_);
+      return BackupError::None;
+    }
     writeMessage_ = written.message;
     return BackupError::CannotReadFile;
   }
@@ -64,15 +73,27 @@ class RestoreVisitor : public ArchiveVisitor {
 
   // The message naming the file that could not be written, and why.
   const std::string& WriteMessage() const { return writeMessage_; }
+  const std::vector<std::string>& Restored() const { return restored_; }
 
  private:
+  bool Wanted(const std::string& fileName) const {
+    if (!only_) return true;
+    const std::string lower = LowerCaseName(fileName);
+    for (const std::string& name : *only_)
+      if (LowerCaseName(name) == lower) return true;
+    return false;
+  }
+
   void Failed() {
     writeMessage_ = file_->Commit().message;  // a failed writer only says why
     file_.reset();
   }
 
   const std::string folder_;
+  const std::vector<std::string>* only_;   // the names to restore; all when null
   std::unique_ptr<WholeFileWriter> file_;  // the file being restored
+  std::string fileName_;                   // and its name
+  std::vector<std::string> restored_;
   std::string writeMessage_;
 };
 
@@ -91,11 +112,14 @@ std::string RestoredFileName(const std::string& storedName) {
   return IsPlainName(part) ? Cp1252ToUtf8(part) : std::string();
 }
 
-WalkOutcome RestoreInto(const std::string& archivePath, const std::string& targetFolder,
-                        Platform& platform, const ArchiveProgress& progress) {
-  RestoreVisitor visitor(targetFolder);
-  WalkOutcome outcome = WalkArchive(archivePath, platform, visitor, progress);
+RestoreOutcome RestoreInto(const std::string& archivePath, const std::string& targetFolder,
+                           Platform& platform, const ArchiveProgress& progress,
+                           const std::vector<std::string>* only) {
+  RestoreVisitor visitor(targetFolder, only);
+  RestoreOutcome outcome;
+  static_cast<WalkOutcome&>(outcome) = WalkArchive(archivePath, platform, visitor, progress);
   if (outcome.error == BackupError::CannotReadFile) outcome.writeMessage = visitor.WriteMessage();
+  outcome.restored = visitor.Restored();
   return outcome;
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "backup/ArchiveSource.h"
 #include "backup/ChunkCodec.h"
+#include "platform/Cp1252.h"
 #include "platform/FileIO.h"
 
 namespace ked::backup {
@@ -39,7 +41,10 @@ class Walker {
     bool inEntry = false;  // a kept entry waits for a possible continuation
     while (outcome.ok()) {
       Record record;
+      // A record that cannot be read names no entry, unless it continues one.
+      const std::string previous = std::exchange(entry_, std::string());
       outcome.error = ReadRecord(record);
+      if (record.kind == RecordKind::NextDisk) entry_ = previous;
       if (!outcome.ok()) {
         // The entry before the damaged record was read to its group end: it
         // is whole, and kept, unless the record says it goes on in a volume.
@@ -50,10 +55,8 @@ class Walker {
         break;
       }
       if (record.kind == RecordKind::NextDisk) {
-        if (!OpenNextVolume(record.diskDigits)) {
-          outcome.cancelled = true;
-          break;
-        }
+        outcome.error = OpenNextVolume(record.diskDigits, outcome);
+        if (!outcome.ok()) break;
         outcome.error = keeping_ ? ReadBlockGroup() : SkipBlockGroup();
         continue;
       }
@@ -63,6 +66,7 @@ class Walker {
         if (!outcome.ok()) break;
       }
       if (record.kind == RecordKind::End) break;
+      entry_ = FilePart(record.name);
       if (record.kind == RecordKind::FileList) {
         keeping_ = false;
         outcome.error = SkipBlockGroup();
@@ -79,6 +83,7 @@ class Walker {
       outcome.error = keep ? ReadBlockGroup() : SkipBlockGroup();
     }
     if (!outcome.ok() && inEntry) visitor_.Abandon();
+    if (!outcome.ok()) outcome.entry = entry_;
     return outcome;
   }
 
@@ -119,17 +124,34 @@ class Walker {
     return BackupError::None;
   }
 
-  // The user is asked for the volume until it is there; false on "Annuler".
-  bool OpenNextVolume(const std::string& digits) {
+  // The user is asked once for the volume; "Annuler" cancels, and a volume
+  // still missing after "OK" ends the work. Volumes only go forward, so a
+  // mark naming an earlier one cannot send the reading round in a circle.
+  BackupError OpenNextVolume(const std::string& digits, WalkOutcome& outcome) {
     source_.Close();
+    const int number = std::stoi(digits);
+    if (number <= volume_) return BackupError::CannotReadFile;
+    volume_ = number;
     const std::string path = VolumePath(archivePath_, digits);
-    const std::string number = std::to_string(std::stoi(digits));
-    for (;;) {
-      const std::string text = "Please insert disk " + number + " and click OK to continue.";
-      if (platform_.MessageBox(MessageKind::Information, text, BtnOk | BtnCancel) != BtnOk)
-        return false;
-      if (FileExists(path) && source_.Open(path)) return true;
+    const std::string text = "Insérez le disque " + std::to_string(number) +
+                             " puis cliquez sur OK pour continuer.";
+    if (platform_.MessageBox(MessageKind::Information, text, BtnOk | BtnCancel) != BtnOk) {
+      outcome.cancelled = true;
+      return BackupError::None;
     }
+    if (FileExists(path) && source_.Open(path)) return BackupError::None;
+    outcome.volume = path;
+    return BackupError::MissingVolume;
+  }
+
+  // The file part of a stored name, as the messages name the entry (a control
+  // character shows as "?").
+  static std::string FilePart(const std::string& storedName) {
+    const std::size_t cut = storedName.find_last_of("\\/:");
+    std::string part = cut == std::string::npos ? storedName : storedName.substr(cut + 1);
+    for (char& c : part)
+      if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return Cp1252ToUtf8(part);
   }
 
   bool ReadMagic() {
@@ -179,6 +201,8 @@ class Walker {
   std::uint64_t done_ = 0;  // the files' bytes read so far
   ArchiveSource source_;
   bool keeping_ = false;
+  int volume_ = 0;     // the number of the volume being read
+  std::string entry_;  // the file part of the entry being read
   // The two fixed buffers: one chunk as stored, one as restored.
   std::unique_ptr<unsigned char[]> packed_;
   std::unique_ptr<unsigned char[]> plain_;

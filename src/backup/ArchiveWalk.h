@@ -29,6 +29,10 @@ class ArchiveVisitor {
 struct WalkOutcome {
   BackupError error = BackupError::None;
   bool cancelled = false;  // "Annuler" at the prompt for the next volume
+  // The entry the work stopped in (its file part, UTF-8), when it stopped in one.
+  std::string entry;
+  // With MissingVolume: the volume file that was not there.
+  std::string volume;
   // When a restored file could not be written: the French message naming it
   // and saying why (error is then CannotReadFile).
   std::string writeMessage;
@@ -39,8 +43,8 @@ struct WalkOutcome {
 // three digits of the volume number.
 std::string VolumePath(const std::string& archivePath, const std::string& digits);
 
-// Reads the archive from its header to its end mark. `platform` asks for the
-// next volume; `progress` hears of the bytes read after each chunk.
+// Reads the archive from its header to its end mark. `platform` asks once for
+// each next volume (a volume still missing then ends the work: MissingVolume); `progress` hears of the bytes read after each chunk.
 WalkOutcome WalkArchive(const std::string& archivePath, Platform& platform,
                         ArchiveVisitor& visitor, const ArchiveProgress& progress = {});
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "backup/ArchiveMessages.h"
 #include "backup/ChunkCodec.h"
 #include "backup/DosDate.h"
 #include "platform/Cp1252.h"
@@ -94,7 +95,8 @@ BackupError WriteEntry(Output& out, const CollectedFile& file, int zlibLevel, Bu
 }
 
 BackupError WriteAll(Output& out, const std::vector<CollectedFile>& files,
-                     const std::string& title, int zlibLevel, Progress& progress) {
+                     const std::string& title, int zlibLevel, Progress& progress,
+                     std::string& failedFile) {
   std::int64_t total = 0;
   for (const auto& f : files) total += f.size;
   // The header's total is a 32-bit field; beyond it only its low bits remain.
@@ -106,7 +108,10 @@ BackupError WriteAll(Output& out, const std::vector<CollectedFile>& files,
   for (const auto& file : files) {
     if (!FileExists(file.path)) continue;  // gone since it was collected
     const BackupError error = WriteEntry(out, file, zlibLevel, buffers, progress);
-    if (error != BackupError::None) return error;
+    if (error != BackupError::None) {
+      failedFile = file.path;
+      return error;
+    }
   }
   return out.Int32(0) ? BackupError::None : BackupError::CannotWriteArchive;
 }
@@ -119,14 +124,18 @@ BackupError WriteArchive(const std::vector<CollectedFile>& files, const std::str
   WholeFileWriter file(archivePath);
   Output out(file);
   Progress progress{report};
-  BackupError error = WriteAll(out, files, title, zlibLevel, progress);
+  std::string failedFile;
+  BackupError error = WriteAll(out, files, title, zlibLevel, progress, failedFile);
+  std::string message;
   if (error == BackupError::None) {
     const FileResult written = file.Commit();
     if (!written) error = BackupError::CannotWriteArchive;
-    if (!written && writeMessage) *writeMessage = written.message;
-  } else if (error == BackupError::CannotWriteArchive && writeMessage) {
-    *writeMessage = file.Commit().message;  // the reason the writer met
+    message = written.message;
+  } else if (error == BackupError::CannotWriteArchive) {
+    message = file.Commit().message;  // the reason the writer met
   }
+  if (message.empty()) message = BackupFailureMessage(error, archivePath, failedFile);
+  if (writeMessage) *writeMessage = message;
   return error;
 }
 

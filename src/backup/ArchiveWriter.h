@@ -9,8 +9,8 @@ namespace ked::backup {
 
 // Writes the archive of the collected files beside `archivePath` and puts it
 // in place once complete (WholeFile.h): a failed write leaves the old archive as
-// it was. When the archive itself could not be written, writeMessage (if given)
-// receives the French message naming it. `progress` hears of the files' bytes
+// it was. On failure writeMessage (if given) receives the French message naming
+// the file at fault (a file that could not be read, or the archive itself). `progress` hears of the files' bytes
 // stored after each chunk.
 BackupError WriteArchive(const std::vector<CollectedFile>& files, const std::string& archivePath,
                          const std::string& title, int zlibLevel,

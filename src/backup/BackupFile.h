@@ -29,18 +29,28 @@ class TBackupFile {
 
   // Restores every entry into `targetFolder`, under the file part of its
   // stored name; true when every entry was restored. An absent archive gives
-  // false without a message; a file that could not be written is named in the
-  // error box, with the reason.
+  // false without a message; otherwise a failure is told in an error box, in
+  // French, naming the archive and the entry or file at fault.
   bool RestoreArchive(const std::string& archivePath, const std::string& targetFolder);
+  // The same for the entries named `names` alone (compared without regard to
+  // case); every other entry is passed over. RestoredFiles() tells which were found.
+  bool RestoreFiles(const std::string& archivePath, const std::string& targetFolder,
+                    const std::vector<std::string>& names);
 
-  // The error of the last operation, None after a success.
+  // The error of the last operation, None after a success, and its message.
   BackupError LastError() const { return lastError_; }
+  const std::string& LastMessage() const { return lastMessage_; }
+  // The file parts the last restore wrote.
+  const std::vector<std::string>& RestoredFiles() const { return restored_; }
 
  private:
-  void Report(BackupError error);
+  bool Restore(const std::string& archivePath, const std::string& targetFolder,
+               const std::vector<std::string>* only);
 
   Platform& platform_;
   BackupError lastError_ = BackupError::None;
+  std::string lastMessage_;
+  std::vector<std::string> restored_;
 };
 
 }  // namespace ked::backup

@@ -22,6 +22,11 @@ FlagSyntax Number(std::string name, int low, int high) {
   f.number = NumberRange{low, high};
   return f;
 }
+FlagSyntax NumberList(std::string name, int low, int high, char separator) {
+  FlagSyntax f = Number(std::move(name), low, high);
+  f.listSeparator = separator;
+  return f;
+}
 FlagSyntax Required(FlagSyntax flag) {
   flag.required = true;
   return flag;
@@ -63,6 +68,27 @@ std::optional<int> InRange(const std::string& text, NumberRange range) {
 std::string OutOfRange(const std::string& what, NumberRange range, const std::string& text) {
   return what + " : " + std::to_string(range.low) + " à " + std::to_string(range.high) +
          " attendu, « " + text + " » reçu";
+}
+
+// What is wrong with the list value `text` of `flag`, if anything.
+std::optional<std::string> ListFault(const FlagSyntax& flag, const std::string& text) {
+  const char separator = flag.listSeparator;
+  std::string body = text;
+  if (!body.empty() && body.back() == separator) body.pop_back();
+  if (body.empty())
+    return flag.name + " : au moins un nombre attendu, « " + text + " » reçu";
+  std::vector<int> seen;
+  for (size_t start = 0;;) {
+    const size_t end = body.find(separator, start);
+    const std::string item = body.substr(start, end == std::string::npos ? end : end - start);
+    const auto value = InRange(item, *flag.number);
+    if (!value) return OutOfRange(flag.name, *flag.number, item);
+    if (std::find(seen.begin(), seen.end(), *value) != seen.end())
+      return flag.name + " : « " + item + " » donné deux fois dans « " + text + " »";
+    seen.push_back(*value);
+    if (end == std::string::npos) return std::nullopt;
+    start = end + 1;
+  }
 }
 
 }  // namespace
@@ -119,8 +145,11 @@ struct ArgumentReader {
       if (i + 1 == args.size() || IsFlag(args[i + 1]))
         return Fail(flag->name + " : valeur attendue");
       value = args[++i];
-      if (flag->number && !InRange(value, *flag->number))
+      if (flag->listSeparator) {
+        if (const auto fault = ListFault(*flag, value)) return Fail(*fault);
+      } else if (flag->number && !InRange(value, *flag->number)) {
         return Fail(OutOfRange(flag->name, *flag->number, value));
+      }
     }
     read.flags_.emplace_back(flag->name, value);
     return true;

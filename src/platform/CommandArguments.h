@@ -28,6 +28,8 @@ struct FlagSyntax {
   std::string name;
   bool takesValue = false;
   std::optional<NumberRange> number;  // the value is a whole number within these bounds
+  // With a separator, the value is a list of such numbers instead ("1+4+7+").
+  char listSeparator = '\0';
   bool required = false;
   bool repeatable = false;  // "--pause 1 --pause 3": every value kept, in order
 };
@@ -35,6 +37,9 @@ struct FlagSyntax {
 FlagSyntax Switch(std::string name);
 FlagSyntax Text(std::string name);
 FlagSyntax Number(std::string name, int low, int high);
+// Whole numbers within [low, high], each followed by `separator` but perhaps the
+// last ("1+4+7+", "1+4+7"): at least one, none given twice.
+FlagSyntax NumberList(std::string name, int low, int high, char separator);
 FlagSyntax Required(FlagSyntax flag);
 FlagSyntax Repeatable(FlagSyntax flag);
 

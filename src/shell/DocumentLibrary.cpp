@@ -50,6 +50,10 @@ std::string ExportedMessage(const std::string& path) {
          "penser à enregistrer dans votre\r\r" + "dossier habituel le fichier\r\r" + path;
 }
 
+std::string AbsentFromArchiveMessage(const std::string& fileName, const std::string& archivePath) {
+  return "Le modèle " + fileName + " est absent de l'archive " + archivePath + ".";
+}
+
 const char* kArchiveMissingMessage =
     "Le Fichier Util_Ked.bck n'est pas\r\rdans le répertoire dr l'executable";
 
@@ -80,10 +84,6 @@ std::string MissingTemplatesQuestion(const std::vector<std::string>& missing) {
                 "Remplacer l'archive quand même ?";
 }
 
-namespace {
-
-}  // namespace
-
 void OpenDocument(Platform& platform, const ProgramFiles& files, const std::string& fileName,
                   bool presenceTest) {
   const std::string path = files.Read(fileName);
@@ -109,15 +109,23 @@ bool CheckTemplatesNotInUse(Platform& platform, const ProgramFiles& files) {
 
 void ExportTemplate(Platform& platform, const ProgramFiles& files, const std::string& fileName) {
   if (!CheckTemplatesNotInUse(platform, files)) return;
-  const std::string target = files.WriteFolder();
-  backup::TBackupFile archive(platform);
-  const bool restored = archive.RestoreArchive(files.Read(kTemplateArchiveName), target);
-  if (backup::EndsCommand(archive.LastError())) {
-    platform.MessageBox(MessageKind::Error, backup::BackupErrorText(archive.LastError()), BtnOk);
+  const std::string archivePath = files.Read(kTemplateArchiveName);
+  if (!FileExists(archivePath)) {
+    platform.MessageBox(MessageKind::Error, kArchiveMissingMessage, BtnOk);
     return;
   }
-  if (!restored) {
-    platform.MessageBox(MessageKind::Error, kArchiveMissingMessage, BtnOk);
+  // Only the form asked leaves the archive: whatever else it holds (a
+  // configuration, a program) never lands in the folder.
+  const std::string target = files.WriteFolder();
+  backup::TBackupFile archive(platform);
+  const bool restored = archive.RestoreFiles(archivePath, target, {fileName});
+  if (backup::EndsCommand(archive.LastError())) {
+    platform.MessageBox(MessageKind::Error, archive.LastMessage(), BtnOk);
+    return;
+  }
+  if (!restored) return;  // the archive's own box has said why
+  if (archive.RestoredFiles().empty()) {
+    platform.MessageBox(MessageKind::Error, AbsentFromArchiveMessage(fileName, archivePath), BtnOk);
     return;
   }
   // The restored copy may bear the archive's lower-case name.

@@ -16,8 +16,9 @@ inline constexpr const char* kTemplateArchiveName = "Util_Ked.bck";
 void OpenDocument(Platform& platform, const ProgramFiles& files, const std::string& fileName,
                   bool presenceTest);
 
-// Restores the whole template archive into the folder the program writes into
-// (the program's folder, or the user's) and opens the template `fileName`.
+// Restores the template `fileName` alone from the template archive into the
+// folder the program writes into (the program's folder, or the user's) and
+// opens it. Nothing else of the archive is written.
 void ExportTemplate(Platform& platform, const ProgramFiles& files, const std::string& fileName);
 
 // True when no exported template is held open by the word processor; otherwise warns.

@@ -5,12 +5,15 @@
 #include <climits>
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "ArchiveBytes.h"
 #include "ArchiveTestFiles.h"
 #include "backup/ArchiveListing.h"
 #include "backup/BackupFile.h"
+#include "platform/NoCaseFile.h"
 #include "platform/ProcessMemory.h"
+#include "platform/WholeFile.h"
 #include "support/FakePlatform.h"
 #include "support/FileFaultScope.h"
 #include "support/TempDir.h"
@@ -75,18 +78,35 @@ std::string Mutate(std::string bytes, std::mt19937& rng) {
   return bytes;
 }
 
-// Everything under `root` but the archive and the target folder's plain
-// files (a restore's temporary file left behind counts as a stray).
-std::vector<std::string> Strays(const fs::path& root) {
+// Everything under `root` but the archive, the target folder and the files
+// restored there under the names of the archive's entries: a temporary file
+// left behind by a restore, whatever its name, counts as a stray.
+std::vector<std::string> Strays(const fs::path& root, const std::vector<ListedEntry>& entries) {
+  std::set<std::string> restorable;
+  for (const auto& e : entries)
+    restorable.insert(LowerCaseName(e.name.substr(e.name.find_last_of("\\/:") + 1)));
   std::vector<std::string> strays;
   for (const auto& e : fs::recursive_directory_iterator(root)) {
     const fs::path rel = fs::relative(e.path(), root);
     if (rel == "in" || rel == "in/Util_Ked.bck" || rel == "out") continue;
     const bool restoredFile = rel.parent_path() == "out" && e.is_regular_file() &&
-                              rel.filename().string().rfind(".ked-restore-", 0) != 0;
+                              restorable.count(LowerCaseName(rel.filename().string()));
     if (!restoredFile) strays.push_back(rel.string());
   }
   return strays;
+}
+
+// The check above sees what a restore cut short would leave: the whole-file
+// writer's temporary, named as the writer names it.
+TEST(ArchiveFuzz, StrayCheckSeesALeftTemporary) {
+  TempDir sandbox;
+  fs::create_directory(sandbox.File("out"));
+  const std::vector<ListedEntry> entries = {{"c:\\util_ked\\appel.doc", 0, 3}};
+  Write(sandbox.File("out/appel.doc"), "abc");
+  EXPECT_TRUE(Strays(sandbox.path(), entries).empty());
+  WholeFileWriter unfinished(sandbox.File("out/appel.doc"));
+  ASSERT_TRUE(unfinished.Write("abcd"));
+  EXPECT_EQ(Strays(sandbox.path(), entries).size(), 1u);
 }
 
 TEST(ArchiveFuzz, DamagedArchivesNeverEscapeTheTargetFolder) {
@@ -113,7 +133,7 @@ TEST(ArchiveFuzz, DamagedArchivesNeverEscapeTheTargetFolder) {
     for (const auto& e : listing.entries) listed += e.size;
     // A chunk never gives more than 16384 bytes; each costs at least 8 bytes.
     ASSERT_LE(listed, static_cast<std::int64_t>(bytes.size()) * 16384 / 8) << "case " << i;
-    const auto strays = Strays(sandbox.path());
+    const auto strays = Strays(sandbox.path(), listing.entries);
     ASSERT_TRUE(strays.empty()) << "case " << i << ": " << strays.front();
     for (const auto& e : fs::directory_iterator(target, ec)) fs::remove_all(e.path(), ec);
   }

@@ -204,7 +204,8 @@ TEST_F(ArchiveWriter, UnreadableFileKeepsTheOldArchive) {
   EXPECT_FALSE(archive.BackupFiles({dir.File("a.doc"), "/proc/self/mem"}, ArchivePath()));
   EXPECT_EQ(archive.LastError(), BackupError::CannotReadFile);
   ASSERT_EQ(platform.Count("MessageBox"), 1u);
-  EXPECT_EQ(platform.calls[0].text, "Cannot read file");
+  EXPECT_EQ(platform.calls[0].text,
+            "Impossible de lire le fichier /proc/self/mem pour l'archive " + ArchivePath() + ".");
   EXPECT_EQ(Read(ArchivePath()), "old archive");
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();

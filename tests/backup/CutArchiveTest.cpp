@@ -78,14 +78,16 @@ TEST(CutArchive, EveryFormRestoredWholeOrAbsent) {
       EXPECT_TRUE(ok);
       EXPECT_TRUE(errorBoxes.empty());
     } else if (cut < parsed.headerEnd) {
-      // Only an unreadable header is "Cannot read archive", shown by the caller.
+      // Only an unreadable header ends the whole command: its caller tells it.
       EXPECT_FALSE(ok);
       EXPECT_EQ(restorer.LastError(), BackupError::CannotReadArchive);
       EXPECT_TRUE(errorBoxes.empty());
     } else {
       EXPECT_FALSE(ok);
       EXPECT_EQ(restorer.LastError(), BackupError::CannotReadFile);
-      EXPECT_EQ(errorBoxes, std::vector<std::string>{"Cannot read file"});
+      ASSERT_EQ(errorBoxes.size(), 1u);
+      EXPECT_TRUE(errorBoxes[0].starts_with("L'archive " + archive + " est endommagée : "))
+          << errorBoxes[0];
     }
     for (const auto& e : fs::directory_iterator(target)) fs::remove(e.path());
   }

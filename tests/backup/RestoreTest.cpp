@@ -46,6 +46,12 @@ class Restore : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // The box of an archive damaged in `entry` ("" when the damage names none).
+  std::string DamagedBox(const std::string& entry) const {
+    return "L'archive " + ArchivePath() + " est endommagée : " +
+           (entry.empty() ? std::string("une entrée") : "l'entrée « " + entry + " »") +
+           " est illisible ou incomplète.";
+  }
   std::vector<std::string> ErrorBoxes() const {
     std::vector<std::string> texts;
     for (const auto& c : platform.CallsOf("MessageBox"))
@@ -173,6 +179,7 @@ TEST_F(Restore, StoredNamesNeverLeaveTheTargetFolder) {
   struct NameCase {
     std::string stored;
     std::string restored;  // "" when the entry is refused
+    std::string named = "";  // how the refusal names it
   };
   const NameCase cases[] = {
       {"c:\\program files\\util_ked\\appel.doc", "appel.doc"},
@@ -182,11 +189,11 @@ TEST_F(Restore, StoredNamesNeverLeaveTheTargetFolder) {
       {"c:evil3", "evil3"},
       {"\\\\serveur\\partage\\x.doc", "x.doc"},
       {"\xe9t\xe9.doc", "été.doc"},
-      {"..", ""},
-      {"c:\\dossier\\", ""},
-      {"a\\.", ""},
-      {std::string("a.doc\0.exe", 10), ""},
-      {"ligne\nnouvelle", ""},
+      {"..", "", ".."},
+      {"c:\\dossier\\", "", ""},
+      {"a\\.", "", "."},
+      {std::string("a.doc\0.exe", 10), "", "a.doc?.exe"},
+      {"ligne\nnouvelle", "", "ligne?nouvelle"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -201,7 +208,7 @@ TEST_F(Restore, StoredNamesNeverLeaveTheTargetFolder) {
       EXPECT_EQ(Names(Target()), std::vector<std::string>{c.restored});
     } else {
       EXPECT_TRUE(Names(Target()).empty());
-      EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Cannot read file"});
+      EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{DamagedBox(c.named)});
     }
     for (const auto& name : Names(dir.Folder())) EXPECT_TRUE(name == "arc" || name == "out" || name == "src") << name;
     EXPECT_EQ(Names(dir.File("arc")), std::vector<std::string>{"Util_Ked.bck"});
@@ -272,7 +279,12 @@ TEST_F(Restore, DamagedArchivesEndInTheirError) {
     EXPECT_EQ(restorer.LastError(), c.error);
     // Codes 3 and 5 are shown by the command that asked for the restore.
     if (EndsCommand(c.error)) EXPECT_TRUE(ErrorBoxes().empty());
-    else EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{BackupErrorText(c.error)});
+    else EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{restorer.LastMessage()});
+    // Told in French, naming the archive.
+    const std::string& told = restorer.LastMessage();
+    EXPECT_TRUE(told.starts_with("L'archive " + ArchivePath() + " est endommagée : ") ||
+                told.starts_with("Impossible de lire l'archive " + ArchivePath() + " : "))
+        << told;
     EXPECT_TRUE(Names(Target()).empty());  // no half-restored file
   }
 }
@@ -282,7 +294,7 @@ TEST_F(Restore, FilesBeforeADamagedEntryStayRestored) {
   b.Header().Entry("a.doc", "aaa").Text("b.doc").Int(0).Raw("XXXX").Int(0).End();
   Write(ArchivePath(), b.bytes);
   EXPECT_FALSE(RestoreAll());
-  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Cannot read file"});
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{DamagedBox("b.doc")});
   EXPECT_EQ(Names(Target()), std::vector<std::string>{"a.doc"});
 }
 
@@ -293,11 +305,12 @@ TEST_F(Restore, WholeEntryKeptWhenTheNextRecordIsDamaged) {
     const char* what;
     std::string after;  // the bytes after a.doc's group end
     std::vector<std::string> kept;
+    std::string named;  // the entry the message names
   } cases[] = {
-      {"no end mark", "", {"a.doc"}},
-      {"name cut short", Int32Bytes(20) + "b.d", {"a.doc"}},
-      {"no date", ArchiveBuilder().Text("b.doc").bytes, {"a.doc"}},
-      {"volume mark without digits", ArchiveBuilder().Text("NEXT:DISKxyz").bytes, {}},
+      {"no end mark", "", {"a.doc"}, ""},
+      {"name cut short", Int32Bytes(20) + "b.d", {"a.doc"}, ""},
+      {"no date", ArchiveBuilder().Text("b.doc").bytes, {"a.doc"}, ""},
+      {"volume mark without digits", ArchiveBuilder().Text("NEXT:DISKxyz").bytes, {}, "a.doc"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -308,7 +321,7 @@ TEST_F(Restore, WholeEntryKeptWhenTheNextRecordIsDamaged) {
     Write(ArchivePath(), b.bytes);
     EXPECT_FALSE(RestoreAll());
     EXPECT_EQ(restorer.LastError(), BackupError::CannotReadFile);
-    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Cannot read file"});
+    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{DamagedBox(c.named)});
     EXPECT_EQ(Names(Target()), c.kept);
     if (!c.kept.empty()) {
       EXPECT_EQ(Read(Target("a.doc")), "aaa");
@@ -337,18 +350,44 @@ TEST_F(RestoreVolumes, EntryGoesOnInTheNextVolume) {
   ASSERT_TRUE(RestoreAll());
   const auto prompts = platform.CallsOf("MessageBox");
   ASSERT_EQ(prompts.size(), 1u);
-  EXPECT_EQ(prompts[0].text, "Please insert disk 1 and click OK to continue.");
+  EXPECT_EQ(prompts[0].text, "Insérez le disque 1 puis cliquez sur OK pour continuer.");
   EXPECT_EQ(prompts[0].kind, MessageKind::Information);
   EXPECT_EQ(prompts[0].buttons, BtnOk | BtnCancel);
   EXPECT_EQ(Read(Target("x.doc")), "premier second");
   EXPECT_EQ(Read(Target("y.doc")), "yyy");
 }
 
-TEST_F(RestoreVolumes, AskedAgainUntilTheVolumeIsThereOrCancelled) {
-  platform.boxAnswers = {BtnOk, BtnOk, BtnCancel};
+// The volume is asked for once: "Annuler" stops without a word, and a volume
+// still missing after "OK" ends the work with a message naming it.
+TEST_F(RestoreVolumes, AskedOnceThenAMissingVolumeIsTold) {
+  platform.boxAnswers = {BtnCancel};
   EXPECT_FALSE(RestoreAll());
-  EXPECT_EQ(platform.Count("MessageBox"), 3u);
+  EXPECT_EQ(platform.Count("MessageBox"), 1u);
   EXPECT_TRUE(ErrorBoxes().empty());
+  EXPECT_TRUE(Names(Target()).empty());
+
+  platform.Clear();
+  platform.boxAnswers = {BtnOk, BtnOk, BtnOk};
+  EXPECT_FALSE(RestoreAll());
+  EXPECT_EQ(restorer.LastError(), BackupError::MissingVolume);
+  ASSERT_EQ(platform.Count("MessageBox"), 2u);
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"L'archive " + ArchivePath() +
+                                                   " se poursuit dans le fichier " +
+                                                   dir.File("arc/Util_Ked.001") +
+                                                   ", qui est introuvable."});
+  EXPECT_TRUE(Names(Target()).empty());
+}
+
+// A volume that names itself, or an earlier one, as the next is damaged: the
+// reading never goes round in a circle.
+TEST_F(RestoreVolumes, VolumesOnlyGoForward) {
+  ArchiveBuilder looping;
+  looping.Magic().StoredChunk("second").Int(0).Text("NEXT:DISK001");
+  Write(dir.File("arc/Util_Ked.001"), looping.bytes);
+  platform.boxAnswers = {BtnOk, BtnOk, BtnOk};
+  EXPECT_FALSE(RestoreAll());
+  EXPECT_EQ(platform.Count("MessageBox"), 2u);  // the one prompt, then the error
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{DamagedBox("x.doc")});
   EXPECT_TRUE(Names(Target()).empty());
 }
 

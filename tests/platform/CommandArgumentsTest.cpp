@@ -122,5 +122,49 @@ TEST(CommandArguments, TheCommandRefusesInTheSameWords) {
   EXPECT_EQ(out.str(), "");
 }
 
+// A list of numbers ("1+4+7+"): every number within the range, each once, at
+// least one; what the command reads is the value as given.
+TEST(CommandArguments, NumberListsHoldDistinctNumbersInRange) {
+  const CommandSyntax syntax{"order", "--order LIST", {Required(NumberList("--order", 1, 34, '+'))}};
+  const std::string usage = "usage : ked-cli order --order LIST\n";
+  struct Case {
+    const char* value;
+    const char* reason;  // "" when accepted
+  } cases[] = {
+      {"1+4+7+10+8+5+2+3+6+9+", ""},
+      {"1+4+7", ""},
+      {"34", ""},
+      {"$A+1+", ""},  // the runtime's hexadecimal, as for any number
+      {"abc", "--order : 1 à 34 attendu, « abc » reçu"},
+      {"", "--order : au moins un nombre attendu, «  » reçu"},
+      {"+", "--order : au moins un nombre attendu, « + » reçu"},
+      {"1+4+1+", "--order : « 1 » donné deux fois dans « 1+4+1+ »"},
+      {"1+4+04+", "--order : « 04 » donné deux fois dans « 1+4+04+ »"},
+      {"1++4+", "--order : 1 à 34 attendu, «  » reçu"},
+      {"+1+4", "--order : 1 à 34 attendu, «  » reçu"},
+      {"1+35+", "--order : 1 à 34 attendu, « 35 » reçu"},
+      {"0+1+", "--order : 1 à 34 attendu, « 0 » reçu"},
+      {"1,4,7", "--order : 1 à 34 attendu, « 1,4,7 » reçu"},
+      {"1+4+7++", "--order : 1 à 34 attendu, «  » reçu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    std::ostringstream out, err;
+    std::string seen;
+    const int code = RunCommand(syntax, {"--order", c.value}, out, err,
+                                [&](const Arguments& a, std::ostream&, std::ostream&) {
+                                  seen = *a.Value("--order");
+                                  return 0;
+                                });
+    if (std::string(c.reason).empty()) {
+      EXPECT_EQ(code, 0) << err.str();
+      EXPECT_EQ(seen, c.value);
+    } else {
+      EXPECT_EQ(code, kUsageExit);
+      EXPECT_EQ(err.str(), std::string(c.reason) + "\n" + usage);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ked::cli

@@ -145,6 +145,52 @@ TEST_F(KedCliUsage, TheMistypedFlagNoLongerRunsTheDefaultStudy) {
   EXPECT_TRUE(r.err.starts_with("option inconnue « --tabels »\nusage : ked-cli balance ")) << r.err;
 }
 
+// Arguments every flag of which is in range, but that make no seeding file: a
+// table order that is not table numbers each given once, a section A without a
+// table, sections whose tables are not the event's.
+TEST_F(KedCliUsage, TheSeedingCommandsRefuseWhatMakesNoFile) {
+  const std::vector<std::string> movement = {"seeding", "movement", "--pairs", "14", "--kind",
+                                             "Howell", "--rounds", "13"};
+  const struct {
+    std::vector<std::string> args;
+    const char* reason;
+  } cases[] = {
+      {{"seeding", "balance", "--order", "abc", "--a", "10"},
+       "--order : 1 à 34 attendu, « abc » reçu"},
+      {{"seeding", "balance", "--order", "", "--a", "10"},
+       "--order : au moins un nombre attendu, «  » reçu"},
+      {{"seeding", "balance", "--order", "1+4+1+", "--a", "10"},
+       "--order : « 1 » donné deux fois dans « 1+4+1+ »"},
+      {{"seeding", "balance", "--order", "1+4+7+", "--a", "0", "--b", "10"},
+       "--a : 1 à 34 attendu, « 0 » reçu"},
+      {Join(movement, {"--a", "3"}), "--a, --b, --c, --d : 7 tables en tout attendues pour 14 paires, 3 reçues"},
+      {Join(movement, {"--a", "7", "--b", "5"}),
+       "--a, --b, --c, --d : 7 tables en tout attendues pour 14 paires, 12 reçues"},
+      {{"seeding", "movement", "--pairs", "40", "--kind", "Mitchell", "--rounds", "10", "--a", "2"},
+       "--a, --b, --c, --d : 20 tables en tout attendues pour 40 paires, 2 reçues"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = KedCli(c.args);
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(r.code, 64);
+    EXPECT_EQ(r.out, "");
+    const std::string name = c.args[0] + " " + c.args[1];
+    EXPECT_TRUE(r.err.starts_with(std::string(c.reason) + "\nusage : ked-cli " + name + " "))
+        << r.err;
+  }
+}
+
+// A team list whose team lines are missing makes no pool: said, and nothing printed.
+TEST_F(KedCliUsage, APoolWithoutATeamIsRefused) {
+  const std::string list = dir.File("vide.txt");
+  ASSERT_TRUE(ked::WriteFileBytes(list, "#INTITULE\r\nPAS;a;b;c;Coupe;de;Belmorie\r\n"
+                                        "#INSCRITS_GROUPE\r\n\r\n"));
+  const CliRun r = KedCli({"pool", list});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "La liste d'équipes " + list + " ne contient aucune équipe.\n");
+}
+
 TEST_F(KedCliUsage, TheGeneralHelpListsEverySubCommandOfTheTable) {
   const CliRun help = KedCli({"--help"});
   EXPECT_EQ(help.code, 0);

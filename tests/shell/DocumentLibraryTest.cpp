@@ -173,11 +173,13 @@ TEST_F(DocumentLibrary, SaveWithAMissingFormNamesItAndAsks) {
   EXPECT_EQ(Archive(), old);
 }
 
-TEST_F(DocumentLibrary, ExportRestoresEveryTemplateThenOpensTheOneAsked) {
+// The other forms, perhaps being filled in, are left as they are.
+TEST_F(DocumentLibrary, ExportRestoresTheTemplateAskedAloneThenOpensIt) {
   Save();
   for (const auto& form : kForms) ASSERT_TRUE(WriteFileBytes(folder + form, "rempli"));
   ExportTemplate(platform, folder, "crendarb.doc");
-  for (const auto& form : kForms) EXPECT_EQ(Bytes(form), FormBytes(form)) << form;
+  for (const auto& form : kForms)
+    EXPECT_EQ(Bytes(form), form == "crendarb.doc" ? FormBytes(form) : "rempli") << form;
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0], std::make_pair(MessageKind::Warning, ExportedText(folder + "crendarb.doc")));
   EXPECT_EQ(platform.CallsOf("MessageBox")[0].buttons, BtnOk);
@@ -204,9 +206,9 @@ TEST_F(DocumentLibrary, ExportFindsTheTemplateWithoutRegardToCase) {
   fs::remove(folder + "Appel.doc");
   fs::remove(folder + "ProblemeArbitrage.doc");
   ExportTemplate(platform, folder, "ProblemeArbitrage.doc");
-  // Restored under their stored, lower-case names, and found there.
-  EXPECT_EQ(Bytes("appel.doc"), FormBytes("appel.doc"));
+  // Restored under its stored, lower-case name, and found there.
   EXPECT_EQ(Bytes("problemearbitrage.doc"), FormBytes("ProblemeArbitrage.doc"));
+  EXPECT_TRUE(NamesLike("appel.doc").empty());
   // The restored file, under either spelling where the file system ignores case.
   ASSERT_EQ(Opened().size(), 1u);
   EXPECT_TRUE(fs::equivalent(Opened()[0], folder + "problemearbitrage.doc"));
@@ -221,9 +223,13 @@ TEST_F(DocumentLibrary, TemplateLeftOutOfTheArchiveIsStillAskedFor) {
   EXPECT_EQ(backup::test::ArchiveParser(Archive()).Parse().entries.size(), 5u);
   fs::remove(folder + "appel.doc");
   ExportTemplate(platform, folder, "commis.doc");
-  EXPECT_TRUE(FileExists(folder + "appel.doc"));
+  EXPECT_FALSE(FileExists(folder + "appel.doc"));
   EXPECT_FALSE(FileExists(folder + "commis.doc"));
-  EXPECT_EQ(Opened(), std::vector<std::string>{folder + "commis.doc"});
+  // Said so, rather than asking the shell to open a file that is not there.
+  EXPECT_EQ(Boxes(), (std::vector<std::pair<MessageKind, std::string>>{
+                         {MessageKind::Error, "Le modèle commis.doc est absent de l'archive " +
+                                                  folder + "Util_Ked.bck."}}));
+  EXPECT_TRUE(Opened().empty());
 }
 
 TEST_F(DocumentLibrary, WithoutTheArchiveEveryExportSaysOnlyThat) {
@@ -242,7 +248,9 @@ TEST_F(DocumentLibrary, UnreadableHeaderEndsTheExport) {
   ASSERT_TRUE(WriteFileBytes(folder + "Util_Ked.bck", "EC2"));
   ExportTemplate(platform, folder, "Appel.doc");
   EXPECT_EQ(Boxes(), (std::vector<std::pair<MessageKind, std::string>>{
-                         {MessageKind::Error, "Cannot read archive"}}));
+                         {MessageKind::Error, "Impossible de lire l'archive " + folder +
+                                                  "Util_Ked.bck : fichier illisible, ou en-tête "
+                                                  "incomplet ou endommagé."}}));
   EXPECT_TRUE(Opened().empty());
 }
 
@@ -251,17 +259,71 @@ TEST_F(DocumentLibrary, HeldTemplateStopsTheRestore) {
   ASSERT_TRUE(WriteFileBytes(folder + "appel.doc", "rempli"));
   fs::remove(folder + "crendarb.doc");
   fs::create_directory(folder + "crendarb.doc");  // cannot be replaced
-  ExportTemplate(platform, folder, "Appel.doc");
-  // The template that could not be written is named, and why.
+  ExportTemplate(platform, folder, "crendarb.doc");
+  // The template that could not be written is named, and why; the archive,
+  // which is there, is not said to be missing.
   const auto boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].first, MessageKind::Error);
   const std::string named = "Impossible d'enregistrer le fichier " + folder + "crendarb.doc : ";
   EXPECT_TRUE(boxes[0].second.starts_with(named)) << boxes[0].second;
   EXPECT_GT(boxes[0].second.size(), named.size() + 1) << boxes[0].second;
-  EXPECT_EQ(boxes[1], std::make_pair(MessageKind::Error, std::string(kMissingArchive)));
-  EXPECT_EQ(Bytes("appel.doc"), FormBytes("appel.doc"));
+  EXPECT_EQ(Bytes("appel.doc"), "rempli");
   EXPECT_TRUE(Opened().empty());
+}
+
+// A damaged archive is told as such, naming it and the damaged form, never
+// as an archive missing from the folder.
+TEST_F(DocumentLibrary, DamagedArchiveIsToldAsDamaged) {
+  backup::test::ArchiveBuilder damaged;
+  damaged.Header().Text("c:\\util_ked\\appel.doc").Int(0).Magic().StoredChunk("abc");
+  ASSERT_TRUE(WriteFileBytes(folder + "Util_Ked.bck", damaged.bytes));
+  ASSERT_TRUE(WriteFileBytes(folder + "appel.doc", "rempli"));
+  ExportTemplate(platform, folder, "Appel.doc");
+  EXPECT_EQ(Boxes(), (std::vector<std::pair<MessageKind, std::string>>{
+                         {MessageKind::Error, "L'archive " + folder +
+                                                  "Util_Ked.bck est endommagée : l'entrée "
+                                                  "« appel.doc » est illisible ou incomplète."}}));
+  EXPECT_EQ(Bytes("appel.doc"), "rempli");
+  EXPECT_TRUE(Opened().empty());
+}
+
+// Whatever else an archive holds never reaches the folder: not the committee's
+// configuration nor the help file (in any case), not the balancing memory, not
+// a program that the assistance buttons would start.
+TEST_F(DocumentLibrary, ExportWritesNothingButTheFormAsked) {
+  const std::vector<std::pair<std::string, std::string>> kept = {
+      {"Util_Ked.ini", "[Comite]\r\nNom=Belmorie\r\n"},
+      {"Util_Ked.hlp", "aide"},
+  };
+  for (const auto& [name, bytes] : kept) ASSERT_TRUE(WriteFileBytes(folder + name, bytes));
+  backup::test::ArchiveBuilder crafted;
+  crafted.Header()
+      .Entry("c:\\util_ked\\util_ked.ini", "[Comite]\r\nNom=Pirate\r\n")
+      .Entry("c:\\util_ked\\UTIL_KED.HLP", "fausse aide")
+      .Entry("c:\\util_ked\\equilibre.txt", "1;2;3")
+      .Entry("c:\\util_ked\\AnyDesk.exe", "MZ")
+      .Entry("c:\\util_ked\\appel.doc.exe", "MZ")
+      .Entry("c:\\util_ked\\appel.doc", "formulaire")
+      .Entry("c:\\util_ked\\crendarb.doc", "autre")
+      .End();
+  ASSERT_TRUE(WriteFileBytes(folder + "Util_Ked.bck", crafted.bytes));
+  std::vector<std::string> namesBefore;
+  for (const auto& e : fs::directory_iterator(folder))
+    namesBefore.push_back(e.path().filename().string());
+  ASSERT_TRUE(WriteFileBytes(folder + "crendarb.doc", "rempli"));
+
+  ExportTemplate(platform, folder, "Appel.doc");
+  EXPECT_EQ(Bytes("appel.doc"), "formulaire");
+  EXPECT_EQ(Bytes("crendarb.doc"), "rempli");
+  for (const auto& [name, bytes] : kept) EXPECT_EQ(Bytes(name), bytes) << name;
+  std::vector<std::string> namesAfter;
+  for (const auto& e : fs::directory_iterator(folder))
+    namesAfter.push_back(e.path().filename().string());
+  std::sort(namesBefore.begin(), namesBefore.end());
+  std::sort(namesAfter.begin(), namesAfter.end());
+  EXPECT_EQ(namesAfter, namesBefore);  // no file added
+  EXPECT_EQ(Opened(), std::vector<std::string>{folder + "appel.doc"});
 }
 
 // Under every fault of the disk a template the restore cannot write stays as it
@@ -279,14 +341,13 @@ TEST_F(DocumentLibrary, ARestoreUnderAFaultKeepsEachTemplateWhole) {
     ASSERT_TRUE(WriteFileBytes(folder + "crendarb.doc", "compte rendu rempli"));
     {
       test::FileFaultScope fault(f, "crendarb.doc");
-      ExportTemplate(platform, folder, "Appel.doc");
+      ExportTemplate(platform, folder, "crendarb.doc");
     }
     EXPECT_EQ(Bytes("crendarb.doc"), "compte rendu rempli");
     EXPECT_EQ(Boxes(), (std::vector<std::pair<MessageKind, std::string>>{
                            {MessageKind::Error, "Impossible d'enregistrer le fichier " + folder +
                                                     "crendarb.doc : " + FileErrorReason(reason) +
-                                                    "."},
-                           {MessageKind::Error, kMissingArchive}}));
+                                                    "."}}));
     EXPECT_TRUE(Opened().empty());
     for (const auto& entry : fs::directory_iterator(folder))
       EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backup/ArchiveListing.h"
+#include "backup/ArchiveMessages.h"
 #include "backup/BackupFile.h"
 #include "cli/CliRegistry.h"
 #include "platform/FileIO.h"
@@ -62,18 +63,18 @@ int Unpack(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   ked::backup::TBackupFile archive(platform);
   if (archive.RestoreArchive(args[0], ked::JoinPath(args[1], ""))) return 0;
   if (ked::backup::EndsCommand(archive.LastError()))
-    platform.MessageBox(ked::MessageKind::Error,
-                        ked::backup::BackupErrorText(archive.LastError()), ked::BtnOk);
+    platform.MessageBox(ked::MessageKind::Error, archive.LastMessage(), ked::BtnOk);
   return 1;
 }
 
 int List(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   ConsolePlatform platform(err);
-  const auto listing = ked::backup::ListArchive(arguments.Positionals()[0], platform);
+  const std::string& path = arguments.Positionals()[0];
+  const auto listing = ked::backup::ListArchive(path, platform);
   for (const auto& e : listing.entries)
     out << e.name << '\t' << ked::backup::FormatDosDate(e.dosDate) << '\t' << e.size << '\n';
   if (listing.outcome.error != ked::backup::BackupError::None)
-    err << "Erreur : " << ked::backup::BackupErrorText(listing.outcome.error) << '\n';
+    err << "Erreur : " << ked::backup::RestoreFailureMessage(listing.outcome, path) << '\n';
   return listing.outcome.ok() ? 0 : 1;
 }
 

@@ -43,6 +43,13 @@ int RunSeedingMovement(const Arguments& args, std::ostream& out, std::ostream& e
   if (!ReadKind(args, "--kind", false, s.kindA, err) ||
       !ReadKind(args, "--kind-b", true, s.kindB, err))
     return kUsageExit;
+  // The window keeps the sections' tables adding up to the event's.
+  const int tables = ked::EventTables(s.pairs);
+  const int given = s.tablesA + s.tablesB + s.tablesC + s.tablesD;
+  if (given != tables)
+    return args.Refuse(err, "--a, --b, --c, --d : " + std::to_string(tables) +
+                                " tables en tout attendues pour " + std::to_string(s.pairs) +
+                                " paires, " + std::to_string(given) + " reçues");
   const ked::SeedingFileResult result = ked::BuildSeedingFile(s);
   if (!result.HasFile()) {
     err << result.message << '\n';

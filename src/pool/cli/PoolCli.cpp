@@ -23,6 +23,11 @@ int RunPool(const Arguments& args, std::ostream& out, std::ostream& err) {
     err << (read.message.empty() ? std::string("fichier rejeté") : read.message) << '\n';
     return 1;
   }
+  // A list whose team lines are missing makes no pool to order.
+  if (read.pool.count == 0) {
+    err << "La liste d'équipes " << args.Positionals()[0] << " ne contient aucune équipe.\n";
+    return 1;
+  }
   ked::Pool pool = read.pool;
   ked::SortTeams(pool);
   const ked::RoundTable serpentine = ked::BuildSerpentine(pool);

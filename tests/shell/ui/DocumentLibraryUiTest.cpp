@@ -47,7 +47,7 @@ class ExportCommands : public ::testing::Test, public test::MainWindowFixture {
   }
 };
 
-TEST_F(ExportCommands, EachButtonRestoresTheArchiveAndOpensItsTemplate) {
+TEST_F(ExportCommands, EachButtonRestoresItsTemplateAndOpensIt) {
   struct Case {
     const char* button;
     const char* opened;  // the restored file, under its stored name
@@ -119,12 +119,19 @@ TEST_F(ExportCommands, InstalledArchiveGivesTheSixForms) {
   const std::string installed = std::string(KED_TEST_BIN_DIR) + "/Util_Ked.bck";
   if (!FileExists(installed)) GTEST_SKIP() << "Util_Ked.bck not built yet";
   fs::copy_file(installed, Folder() + "Util_Ked.bck");
-  Click("BtPbDoc");
-  EXPECT_EQ(Opened(), std::vector<std::string>{Folder() + "problemearbitrage.doc"});
-  for (const char* form : kForms) {
+  // Each export gives its own form, under the name it is stored by.
+  const std::pair<const char*, const char*> buttons[] = {
+      {"BpWappel", "appel.doc"},          {"BpWRapport", "crendarb.doc"},
+      {"BpWCommi", "commis.doc"},         {"BpWCompte", "DocumentComptable.xls"},
+      {"BpWFrais", "FicheArbitrage.xls"}, {"BtPbDoc", "ProblemeArbitrage.doc"}};
+  for (const auto& [button, form] : buttons) {
+    SCOPED_TRACE(button);
+    platform.Clear();
+    Click(button);
     std::string stored = form;  // names are stored in lower case
     for (char& ch : stored) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(ReadFileBytes(Folder() + stored).value_or(""), Form(form)) << form;
+    EXPECT_EQ(Opened(), std::vector<std::string>{Folder() + stored});
+    EXPECT_EQ(ReadFileBytes(Folder() + stored).value_or(""), Form(form));
   }
 }
 

@@ -77,8 +77,9 @@ TEST(InstalledProgram, WritesOnlyIntoTheUsersFolder) {
   EXPECT_EQ(Contents(installed.path()), before);
   const auto written = Contents(home.path());
   for (const char* file : {"Util_Ked/Util_Ked.ini", "Util_Ked/Equilibre.txt", "Util_Ked/poules.ini",
-                           "Util_Ked/appel.doc", "Util_Ked/commis.doc"})
+                           "Util_Ked/appel.doc"})
     EXPECT_EQ(written.count(file), 1u) << file;
+  EXPECT_EQ(written.count("Util_Ked/commis.doc"), 0u);  // only the form asked is exported
   const std::string ini = mine + "Util_Ked.ini";
   EXPECT_EQ(GetPrivateProfileString("Compta", "Ct_Nm1", "?", ini), "du Nord");
   EXPECT_EQ(GetPrivateProfileString("MiseAjour", "NoValide", "?", ini), "1");
