@@ -11,7 +11,7 @@ std::string CatalogueHeader(int sessions, int pairs) {
 }
 
 std::optional<std::vector<std::string>> ReadCatalogueLines(const std::string& path) {
-  return ReadCp1252Lines(path);
+  return ReadTextFileLines(path);
 }
 
 std::optional<std::vector<std::string>> CatalogueEntry(const std::vector<std::string>& lines,

@@ -53,27 +53,45 @@ std::string Utf8ToCp1252(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t cp;
-    size_t len;
-    if (c < 0x80) { cp = c; len = 1; }
-    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
-    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
-    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-    else { out += '?'; ++i; continue; }
-    if (i + len > s.size()) { out += '?'; break; }
-    bool ok = true;
-    for (size_t k = 1; k < len; ++k) {
-      unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) { ok = false; break; }
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok) { out += '?'; ++i; continue; }
-    int b = EncodeCp1252(cp);
-    out += b < 0 ? '?' : static_cast<char>(b);
-    i += len;
+    const std::optional<char32_t> c = NextUtf8Char(s, i);
+    out += c ? Cp1252Byte(*c) : '?';
   }
   return out;
+}
+
+char Cp1252Byte(char32_t c) {
+  const int b = EncodeCp1252(c);
+  return b < 0 ? '?' : static_cast<char>(b);
+}
+
+std::optional<char32_t> NextUtf8Char(std::string_view s, size_t& at) {
+  const unsigned char lead = static_cast<unsigned char>(s[at++]);
+  if (lead < 0x80) return lead;
+  size_t length;
+  char32_t c;
+  // The range of the second byte excludes overlong forms, surrogates and
+  // characters beyond U+10FFFF.
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) { length = 2; c = lead & 0x1F; }
+  else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3; c = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4; c = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return std::nullopt;
+  }
+  for (size_t k = 1; k < length; ++k, low = 0x80, high = 0xBF) {
+    if (at >= s.size()) return std::nullopt;
+    const unsigned char next = static_cast<unsigned char>(s[at]);
+    if (next < low || next > high) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+    ++at;
+  }
+  return c;
 }
 
 unsigned char Cp1252ToLower(unsigned char c) {

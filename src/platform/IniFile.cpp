@@ -5,6 +5,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/FileLock.h"
+#include "platform/TextFileEncoding.h"
 #include "platform/TextLines.h"
 
 namespace ked {
@@ -120,7 +121,8 @@ std::string IniWithValues(const std::string& content, const std::vector<IniEntry
 
 IniSnapshot::IniSnapshot(const std::string& path) {
   FileRead read = ReadWholeFile(path, kIniFileLimit);
-  if (read.read()) content_ = std::move(read.bytes);
+  // A user may have saved it from Notepad, in UTF-8 or UTF-16.
+  if (read.read()) content_ = TextToCp1252(read.bytes);
   if (read.failed()) message_ = std::move(read.message);
 }
 
@@ -139,8 +141,10 @@ FileResult WriteIniValues(const std::vector<IniEntry>& entries, const std::strin
   return UpdateFileLocked(
       path, kIniFileLimit,
       [&](const std::string& current) -> std::optional<std::string> {
-        std::string merged = IniWithValues(current, entries);
-        if (merged == current) return std::nullopt;  // nothing changes: no write
+        // Written back in the program's own encoding, whatever the user saved.
+        const std::string text = TextToCp1252(current);
+        std::string merged = IniWithValues(text, entries);
+        if (merged == text) return std::nullopt;  // nothing changes: no write
         return merged;
       },
       NewFilePermissions::Private);

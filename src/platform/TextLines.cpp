@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/FileIO.h"
+#include "platform/TextFileEncoding.h"
 
 namespace ked {
 
@@ -32,10 +33,10 @@ std::vector<std::string> SplitLines(std::string_view text, LineEnds ends) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadCp1252Lines(const std::string& path) {
-  const auto bytes = ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
-  return SplitLines(Cp1252ToUtf8(*bytes));
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path) {
+  const FileRead read = ReadTextFile(path, kReadFileBytesLimit);
+  if (!read.read()) return std::nullopt;
+  return SplitLines(Cp1252ToUtf8(read.bytes));
 }
 
 }  // namespace ked

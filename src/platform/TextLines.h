@@ -28,7 +28,8 @@ struct TextLine {
 std::vector<TextLine> LocateLines(std::string_view text, LineEnds ends = LineEnds::LfOrCrLf);
 std::vector<std::string> SplitLines(std::string_view text, LineEnds ends = LineEnds::LfOrCrLf);
 
-// The lines of a Windows-1252 file, as UTF-8; nothing when it cannot be read.
-std::optional<std::vector<std::string>> ReadCp1252Lines(const std::string& path);
+// The lines of a text file in any encoding a PC writes (TextFileEncoding.h),
+// as UTF-8; nothing when it cannot be read.
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path);
 
 }  // namespace ked

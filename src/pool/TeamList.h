@@ -25,6 +25,16 @@ enum class ImportFailure {
   Incomplete,     // a marker or the end of the team lines is missing
 };
 
+// What an incomplete file lacks.
+enum class MissingPart {
+  None,
+  Everything,   // an empty file, or blank lines alone
+  TitleMarker,  // no "#INTITULE" line: not a team list
+  TitleLine,    // "#INTITULE" ends the file
+  TeamMarker,   // no "#INSCRITS_GROUPE" line after the title
+  EndOfTeams,   // the team lines run to the end of the file ("#FIN" lost)
+};
+
 struct TeamListImport {
   bool success = false;
   ImportFailure failure = ImportFailure::None;
@@ -32,6 +42,11 @@ struct TeamListImport {
   // WrongFileType and TooManyTeams, the runtime's message otherwise; empty for
   // Incomplete and on success.
   std::string message;
+  MissingPart missing = MissingPart::None;  // for Incomplete
+  // The line (from 1) that stopped the reading, and its text (shortened);
+  // 0 when no line did. For EndOfTeams, the last team line.
+  int line = 0;
+  std::string lineText;
   // What was read, also after a failure; the caller keeps its current pool
   // unless the import succeeded.
   Pool pool;
@@ -43,8 +58,13 @@ inline constexpr std::size_t kTeamListLimit = 4u * 1024 * 1024;
 
 // Reads a team list from its Windows-1252 bytes.
 TeamListImport ParseTeamList(std::string_view bytes);
-// Reads the file at path; an unreadable file fails with the runtime's message.
+// Reads the file at path, in whatever encoding it was saved (TextFileEncoding.h);
+// an unreadable file fails with the runtime's message.
 TeamListImport ImportTeamList(const std::string& path);
+
+// What the director is told of a failed import of the file at path: what is
+// wrong, then the file and the line that stopped the reading. Empty on success.
+std::string ImportFailureText(const TeamListImport& read, const std::string& path);
 
 // Orders the teams by decreasing indice, ptp, pte, numbers them 1..count in
 // that order and sets ghost.

@@ -70,6 +70,26 @@ TEST(PrivateProfile, WriteCreatesTheFileAndReadsBackWithDefaults) {
   EXPECT_FALSE(WritePrivateProfileString("A", "b", "c", dir.File("absent/x.ini")));
 }
 
+// An ini file saved from Notepad (UTF-8 with or without its mark, UTF-16)
+// reads with its accents; a value written into it leaves the others' text as
+// it was, the file then in the program's own Windows-1252.
+TEST(PrivateProfile, AFileSavedInUtf8OrUtf16ReadsAndTakesAValue) {
+  const std::string utf8 = "[Comite]\r\nNom=comit\xC3\xA9 d'Orl\xC3\xA9" "ans\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("[Comite]\r\nNom=comit\xE9 d'Orl\xE9" "ans\r\n")) utf16 += std::string{c, '\0'};
+  for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8, utf16}) {
+    test::TempDir dir;
+    const std::string path = dir.File("Util_Ked.ini");
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
+    EXPECT_EQ(GetPrivateProfileString("Comite", "Nom", "", path), "comité d'Orléans");
+    ASSERT_TRUE(WritePrivateProfileString("Comite", "Nom", "comité d'Orléans", path));
+    EXPECT_EQ(*ReadFileBytes(path), bytes);  // nothing changes: no write
+    ASSERT_TRUE(WritePrivateProfileString("Comite", "Ville", "Tréguier", path));
+    EXPECT_EQ(*ReadFileBytes(path),
+              "[Comite]\r\nNom=comit\xE9 d'Orl\xE9" "ans\r\nVille=Tr\xE9guier\r\n");
+  }
+}
+
 // A file that exists but cannot be read (no permission, locked by another
 // program) is an error, and no write ever replaces it with the one key written.
 TEST(PrivateProfile, AnUnreadableFileIsAnErrorAndIsNeverWrittenOver) {

@@ -97,12 +97,19 @@ TEST(LocateLines, TilesTheTextAndSplitsAsBefore) {
   }
 }
 
-TEST(ReadCp1252Lines, ReadsTheFileAsUtf8) {
+TEST(ReadTextFileLines, ReadsTheFileAsUtf8WhateverItsEncoding) {
   test::TempDir dir;
-  WriteFileBytes(dir.File("m.txt"), "**1;24;\r\nMitchell \xE9largi\r\n");
-  EXPECT_EQ(ReadCp1252Lines(dir.File("m.txt")),
-            (std::vector<std::string>{"**1;24;", "Mitchell élargi"}));
-  EXPECT_EQ(ReadCp1252Lines(dir.File("absent.txt")), std::nullopt);
+  std::string utf16 = "\xFF\xFE";
+  for (char16_t unit : std::u16string_view(u"**1;24;\r\nMitchell \u00E9largi\r\n"))
+    utf16 += std::string{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  const std::vector<std::string> lines{"**1;24;", "Mitchell élargi"};
+  for (const std::string& bytes : {std::string("**1;24;\r\nMitchell \xE9largi\r\n"),
+                                   std::string("\xEF\xBB\xBF**1;24;\r\nMitchell \xC3\xA9largi\r\n"),
+                                   utf16}) {
+    WriteFileBytes(dir.File("m.txt"), bytes);
+    EXPECT_EQ(ReadTextFileLines(dir.File("m.txt")), lines) << bytes;
+  }
+  EXPECT_EQ(ReadTextFileLines(dir.File("absent.txt")), std::nullopt);
 }
 
 TEST(FindHelpPage, PagesByHelpNumber) {

@@ -16,20 +16,13 @@
 #include "platform/ProgressText.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
-#include "pool/PoolIni.h"
-#include "pool/PoolView.h"
 #include "pool/PoulOpt.h"
-#include "pool/Serpentine.h"
-#include "pool/TeamList.h"
 #include "pool/ui/MultiLineTabs.h"
 #include "pool/ui/PoolReport.h"
 
 namespace ked {
 
 namespace {
-
-constexpr const char* kCaptionPrefix = "Util_Ked Gestion de Poules -> ";
-constexpr const char* kEmptyCaption = "Util_Ked Gestion de Poules -> Vide";
 
 // A grid whose row 0 is its fixed header row, as the program's grids are drawn.
 QTableWidget* MakeGrid(const char* name, int columns, QWidget* parent) {
@@ -64,7 +57,7 @@ MultiLineTabs* MakeRoundTabs(const char* name, QWidget* parent) {
 }  // namespace
 
 TPoulFPrg::TPoulFPrg(AppContext& context, QWidget* parent) : KedWindow(context, "TPoulFPrg", parent) {
-  setWindowTitle("Util_Ked Gestion de Poules V 1.2 ( pour Validation ) -> ");
+  setWindowTitle(Q(session_.Caption()));
   resize(820, 560);
 
   Label1 = Named(new QLabel("Optimisé pour que les équipes 'proches' jouent dans les premiers tours.", this),
@@ -154,99 +147,50 @@ void TPoulFPrg::closeEvent(QCloseEvent* event) {
 }
 
 void TPoulFPrg::FormActivate() {
-  importDirectory_ = ReadImportDirectory(ctx_.files);
-  StringGrid1->show();
-  if (!poolLoaded_) setWindowTitle(kEmptyCaption);
+  session_.Activate(ctx_.files);
+  setWindowTitle(Q(session_.Caption()));
   const char* headers[] = {"Num", "indice", "PtE", "PtP", "Entité", "Nom"};
   for (int c = 0; c < 6; ++c) SetCell(StringGrid1, 0, c, headers[c]);
 }
 
-void TPoulFPrg::FormClose() { SaveImportDirectory(); }
-
-void TPoulFPrg::SaveImportDirectory() {
-  if (const FileResult saved = WriteImportDirectory(ctx_.files, importDirectory_); !saved)
-    ctx_.platform.MessageBox(MessageKind::Error, saved.message, BtnOk);
-}
+void TPoulFPrg::FormClose() { session_.Close(ctx_.platform, ctx_.files); }
 
 void TPoulFPrg::Quiter1Click() { close(); }
 
 void TPoulFPrg::Importer1Click() {
   if (searching_) return;  // its button is disabled meanwhile
-  FileDialogRequest request;
-  request.initialDirectory = importDirectory_;
-  request.filter = "Fichier Texte (*.txt)";
-  const std::optional<std::string> path = ctx_.platform.OpenFileDialog(request);
-  if (!path) {
-    ShowRejected();
-  } else {
-    // Remembered whatever the outcome, and kept at once: the next activation
-    // (after printing, say) reads the file back.
-    importDirectory_ = DirectoryOf(*path);
-    SaveImportDirectory();
-    const TeamListImport read = ImportTeamList(*path);
-    switch (read.failure) {
-      case ImportFailure::None:
-        ShowLoaded(read.pool);
-        break;
-      case ImportFailure::WrongFileType:
-      case ImportFailure::TooManyTeams:
-        ctx_.platform.MessageBox(MessageKind::Information, read.message, BtnYes);
-        ShowRejected();
-        break;
-      case ImportFailure::Incomplete:
-        ShowRejected();
-        break;
-      case ImportFailure::NotAnInteger:
-      case ImportFailure::CannotOpen:
-        // The runtime's error ends the command: the window stays as it was.
-        ctx_.platform.MessageBox(MessageKind::Error, read.message, BtnOk);
-        return;
-    }
-  }
+  // A cancelled dialog or a file that is no team list leaves the window as it is.
+  if (session_.Import(ctx_.platform, ctx_.files)) ShowLoaded();
 }
 
-void TPoulFPrg::ShowRejected() {
-  // The previous pool and its orders stay: they are still shown and printed.
-  poolLoaded_ = false;
-  StringGrid1->hide();
-  setWindowTitle(kEmptyCaption);
-}
+void TPoulFPrg::ShowLoaded() {
+  setWindowTitle(Q(session_.Caption()));
 
-void TPoulFPrg::ShowLoaded(const Pool& imported) {
-  pool_ = imported;
-  poolLoaded_ = true;
-  setWindowTitle(Q(kCaptionPrefix + pool_.title));
-
-  StringGrid1->show();
-  StringGrid1->setRowCount(pool_.count + 1);
-  SortTeams(pool_);
+  const auto teams = session_.TeamRows();
+  StringGrid1->setRowCount(static_cast<int>(teams.size()) + 1);
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-  for (int k = 1; k <= pool_.count; ++k) {
-    const auto row = TeamRow(pool_.teams[k]);
-    for (int c = 0; c < 6; ++c) SetCell(StringGrid1, k, c, row[c], c < 5 ? right : Qt::AlignLeft | Qt::AlignVCenter);
-  }
+  for (int k = 1; k <= static_cast<int>(teams.size()); ++k)
+    for (int c = 0; c < 6; ++c)
+      SetCell(StringGrid1, k, c, teams[k - 1][c], c < 5 ? right : Qt::AlignLeft | Qt::AlignVCenter);
 
-  TabControlSerp->SetTabs(RoundTabs(pool_.count));
-  TabControlOpt->SetTabs(RoundTabs(pool_.count));
-  StringGridSerp->setRowCount(pool_.count / 2 + 1);
-  StringGridOpt->setRowCount(pool_.count / 2 + 1);
+  const int tables = session_.CurrentPool().count / 2;
+  TabControlSerp->SetTabs(session_.Tabs());
+  TabControlOpt->SetTabs(session_.Tabs());
+  StringGridSerp->setRowCount(tables + 1);
+  StringGridOpt->setRowCount(tables + 1);
 
   PageControl1->setCurrentWidget(TabSheet1);
 
-  serpentine_ = BuildSerpentine(pool_);
   TabControlSerp->setCurrentIndex(0);
   TabControlSerpChange();
-
-  // The previous pool's order is no order of this one: none is shown until
-  // the search gives it.
-  optimised_ = RoundTable{};
+  // No optimised order is shown until the search gives it.
   TabControlOpt->setCurrentIndex(0);
   TabControlOptChange();
   StartOptimisedSearch();
 }
 
 void TPoulFPrg::StartOptimisedSearch() {
-  searchMaximum_ = CountPairings(pool_.count);
+  searchMaximum_ = CountPairings(session_.CurrentPool().count);
   ShowSearchProgress(0);
   ProgressBar1->show();
   BtArreter->setEnabled(true);
@@ -260,9 +204,10 @@ void TPoulFPrg::StartOptimisedSearch() {
   Edition->setEnabled(false);
   searching_ = true;
   searched_ = RoundTable{};
+  searchedPool_ = session_.CurrentPool();
   // The search works on its own copies; the window reads its order once it
   // has ended, on the window's thread.
-  search_.Start([this, pool = pool_, serpentine = serpentine_](std::stop_token stop,
+  search_.Start([this, pool = searchedPool_, serpentine = session_.Serpentine()](std::stop_token stop,
                                                                const auto& progress) {
     OptimiseProgress report;
     report.setPosition = progress;
@@ -291,8 +236,7 @@ void TPoulFPrg::OptimisedSearchEnded(bool stopped, const QString& failure) {
   if (focusUntouched && focusBeforeSearch_) focusBeforeSearch_->setFocus();
   BtArreter->hide();
   // Only a search that ran to its end gives the order; otherwise none is shown.
-  const bool whole = !stopped && failure.isEmpty();
-  optimised_ = whole ? searched_ : RoundTable{};
+  if (!stopped && failure.isEmpty()) session_.TakeOptimised(searchedPool_, searched_);
   searched_ = RoundTable{};
   TabControlOpt->setCurrentIndex(0);
   TabControlOptChange();
@@ -304,11 +248,12 @@ void TPoulFPrg::OptimisedSearchEnded(bool stopped, const QString& failure) {
   emit optimisedEnded();
 }
 
-void TPoulFPrg::FillRound(QTableWidget* grid, const RoundTable& rounds, int tabIndex) {
-  if (pool_.count <= 1) return;
+void TPoulFPrg::FillRound(QTableWidget* grid, bool serpentine, int tabIndex) {
+  if (session_.CurrentPool().count <= 1) return;
   const Qt::Alignment center = Qt::AlignCenter;
-  for (int t = 1; t <= pool_.count / 2; ++t) {
-    const auto row = TableRow(pool_, rounds, tabIndex + 1, t);
+  const auto rows = session_.RoundRows(serpentine, tabIndex + 1);
+  for (int t = 1; t <= static_cast<int>(rows.size()); ++t) {
+    const auto& row = rows[t - 1];
     SetCell(grid, t, 0, row[0], Qt::AlignRight | Qt::AlignVCenter);
     SetCell(grid, t, 1, row[1], center);
     SetCell(grid, t, 2, row[2], center);
@@ -318,11 +263,11 @@ void TPoulFPrg::FillRound(QTableWidget* grid, const RoundTable& rounds, int tabI
 }
 
 void TPoulFPrg::TabControlSerpChange() {
-  FillRound(StringGridSerp, serpentine_, TabControlSerp->currentIndex());
+  FillRound(StringGridSerp, true, TabControlSerp->currentIndex());
 }
 
 void TPoulFPrg::TabControlOptChange() {
-  FillRound(StringGridOpt, optimised_, TabControlOpt->currentIndex());
+  FillRound(StringGridOpt, false, TabControlOpt->currentIndex());
 }
 
 void TPoulFPrg::EditionClick() {
@@ -332,18 +277,18 @@ void TPoulFPrg::EditionClick() {
     return;
   }
   frReport1.OpenTemplate(path);
-  SetPoolReportRows(pool_.count, frUserDataset1, frUserDataset2);
+  SetPoolReportRows(session_.CurrentPool().count, frUserDataset1, frUserDataset2);
   printSerpentine_ = PageControl1->currentWidget() == TabSheet2;
   PreviewReport(frReport1, ctx_.platform);
 }
 
 void TPoulFPrg::frReport1GetValue(const std::string& name, ReportValue& value) {
-  PoolReportGetValue(pool_, printSerpentine_ ? serpentine_ : optimised_, printSerpentine_,
+  PoolReportGetValue(session_.CurrentPool(), session_.Order(printSerpentine_), printSerpentine_,
                      frUserDataset1, frUserDataset2, name, value);
 }
 
 void TPoulFPrg::frReport1ManualBuild(ReportBuildPage& page) {
-  PoolReportManualBuild(pool_.count, frUserDataset1, frUserDataset2, page);
+  PoolReportManualBuild(session_.CurrentPool().count, frUserDataset1, frUserDataset2, page);
 }
 
 }  // namespace ked

@@ -8,6 +8,7 @@
 
 #include "platform/ui/KedWindow.h"
 #include "platform/ui/LongWork.h"
+#include "pool/PoolSession.h"
 #include "pool/Utildec.h"
 #include "report/ReportEngine.h"
 
@@ -37,10 +38,10 @@ class TPoulFPrg : public KedWindow {
   // no round.
   void BtArreterClick();
 
-  const Pool& CurrentPool() const { return pool_; }
-  const RoundTable& Serpentine() const { return serpentine_; }
-  const RoundTable& Optimised() const { return optimised_; }
-  bool PoolLoaded() const { return poolLoaded_; }
+  const Pool& CurrentPool() const { return session_.CurrentPool(); }
+  const RoundTable& Serpentine() const { return session_.Serpentine(); }
+  const RoundTable& Optimised() const { return session_.Optimised(); }
+  bool PoolLoaded() const { return session_.PoolLoaded(); }
   bool Searching() const { return searching_; }
 
  signals:
@@ -52,15 +53,13 @@ class TPoulFPrg : public KedWindow {
 
  private:
   void FormClose();
-  // Writes the last import folder to "poules.ini"; a failure is told.
-  void SaveImportDirectory();
-  void ShowRejected();
-  void ShowLoaded(const Pool& imported);
+  // Draws the pool of the session: caption, teams, tabs, both orders.
+  void ShowLoaded();
   // The optimised order is searched on another thread; the window answers.
   void StartOptimisedSearch();
   void OptimisedSearchEnded(bool stopped, const QString& failure);
   void ShowSearchProgress(uint64_t position);
-  void FillRound(QTableWidget* grid, const RoundTable& rounds, int tabIndex);
+  void FillRound(QTableWidget* grid, bool serpentine, int tabIndex);
   void frReport1GetValue(const std::string& name, ReportValue& value);
   void frReport1ManualBuild(ReportBuildPage& page);
 
@@ -84,16 +83,13 @@ class TPoulFPrg : public KedWindow {
   TfrUserDataset frUserDataset1{"frUserDataset1"};
   TfrUserDataset frUserDataset2{"frUserDataset2"};
 
-  Pool pool_;
-  RoundTable serpentine_;
-  RoundTable optimised_;
-  std::string importDirectory_;
-  bool poolLoaded_ = false;
+  PoolSession session_;
   bool printSerpentine_ = false;
   bool searching_ = false;
   bool closedDuringSearch_ = false;  // a hidden window has nothing to say
   QPointer<QWidget> focusBeforeSearch_;  // given back when the search ends
   uint64_t searchMaximum_ = 0;
+  Pool searchedPool_;    // the pool whose order is searched
   RoundTable searched_;  // written by the search, read once it has ended
   LongWork search_;      // last: stopped and waited for before the rest goes
 };

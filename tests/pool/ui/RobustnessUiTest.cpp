@@ -1,6 +1,6 @@
-// The pool window given damaged team lists and a damaged "Poules.frf": the
-// program's message or a silent refusal, the pool already loaded kept and
-// printable, no file of the user or of the program changed.
+// The pool window given damaged team lists and a damaged "Poules.frf": a
+// message that says what is wrong, the pool already loaded kept and printable,
+// no file of the user or of the program changed.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -56,6 +56,7 @@ TEST_F(PoolWindowRobustness, DamagedListsAreRefusedAndThePoolStays) {
     SCOPED_TRACE(c.what);
     Import(kEighteen);
     ASSERT_TRUE(window.PoolLoaded());
+    const Pool loaded = window.CurrentPool();
     const std::string path = lists.File("liste.txt");
     ASSERT_TRUE(WriteFileBytes(path, c.bytes));
     fake.Clear();
@@ -65,11 +66,10 @@ TEST_F(PoolWindowRobustness, DamagedListsAreRefusedAndThePoolStays) {
     const auto read = ImportTeamList(path);
     if (read.success) {
       EXPECT_TRUE(window.PoolLoaded());
-    } else if (read.failure == ImportFailure::Incomplete) {
-      EXPECT_EQ(fake.Count("MessageBox"), 0u);
     } else {
+      EXPECT_EQ(window.CurrentPool(), loaded);
       ASSERT_EQ(fake.Count("MessageBox"), 1u);
-      EXPECT_EQ(fake.CallsOf("MessageBox")[0].text, read.message);
+      EXPECT_EQ(fake.CallsOf("MessageBox")[0].text, ImportFailureText(read, path));
     }
     EXPECT_EQ(ReadFileBytes(path).value_or("<lost>"), c.bytes);  // never written back
     // Whatever was refused, the pool still prints.

@@ -92,6 +92,33 @@ class PoolWindow : public ::testing::Test {
     return all;
   }
 
+  // What the window shows and prints: caption, the team grid, the tabs, the
+  // round grids as they stand, and the texts of the report "Edition" previews.
+  struct Shown {
+    std::string caption, teams, tabs, rounds, report;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown Show() {
+    Shown shown;
+    shown.caption = Caption();
+    auto* teams = Find<QTableWidget>("StringGrid1");
+    shown.teams = teams->isHidden() ? "hidden\n" : "";
+    for (int r = 0; r < teams->rowCount(); ++r)
+      for (int c = 0; c < 6; ++c) shown.teams += Cell("StringGrid1", r, c) + (c < 5 ? "|" : "\n");
+    for (const char* name : {"TabControlSerp", "TabControlOpt"}) {
+      auto* tabs = Find<MultiLineTabs>(name);
+      for (int t = 0; t < tabs->count(); ++t) shown.tabs += S(tabs->tabText(t)) + ",";
+      shown.tabs += "current " + std::to_string(tabs->currentIndex()) + "\n";
+    }
+    for (const char* grid : {"StringGridSerp", "StringGridOpt"})
+      for (int r = 1; r < Find<QTableWidget>(grid)->rowCount(); ++r) shown.rounds += Row(grid, r) + "\n";
+    const size_t previews = fake.previews.size();
+    QTest::mouseClick(Find<QPushButton>("Edition"), Qt::LeftButton);
+    if (fake.previews.size() == previews + 1)
+      for (const ReportPage& page : fake.previews.back()->pages) shown.report += Texts(page);
+    return shown;
+  }
+
   test::TempDir folder, lists;
   test::FakePlatform fake;
   AppContext context{fake, folder.Folder(), LocaleFormat::French()};
@@ -309,62 +336,82 @@ TEST_F(PoolWindow, GhostPlaysAtTheLastTable) {
   }
 }
 
-TEST_F(PoolWindow, CancelKeepsThePreviousTables) {
+TEST_F(PoolWindow, CancelChangesNothing) {
   Activate();
   Import(Write("six.txt", TeamList(6)));
-  const std::string round1 = Row("StringGridOpt", 1);
   Find<MultiLineTabs>("TabControlOpt")->setCurrentIndex(2);
-  const std::string round3 = Row("StringGridOpt", 2);
+  const Shown before = Show();
 
   QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);  // no scripted file: cancelled
-  EXPECT_EQ(Caption(), "Util_Ked Gestion de Poules -> Vide");
-  EXPECT_FALSE(window.PoolLoaded());
-  EXPECT_TRUE(Find<QTableWidget>("StringGrid1")->isHidden());
-  EXPECT_EQ(Find<MultiLineTabs>("TabControlOpt")->count(), 5);
-  EXPECT_EQ(Row("StringGridOpt", 2), round3);
-  Find<MultiLineTabs>("TabControlOpt")->setCurrentIndex(0);
-  EXPECT_EQ(Row("StringGridOpt", 1), round1);
-
-  // Printing still shows the previous pool.
-  QTest::mouseClick(Find<QPushButton>("Edition"), Qt::LeftButton);
-  ASSERT_EQ(fake.previews.size(), 1u);
-  EXPECT_NE(Texts(fake.previews[0]->pages[0]).find("Essai du jour : A"), std::string::npos);
-
-  Activate();  // the next activation shows the team grid again
-  EXPECT_FALSE(Find<QTableWidget>("StringGrid1")->isHidden());
-  EXPECT_EQ(Caption(), "Util_Ked Gestion de Poules -> Vide");
+  EXPECT_EQ(Show(), before);
+  EXPECT_EQ(Caption(), "Util_Ked Gestion de Poules -> Essai du jour : A");
+  EXPECT_TRUE(window.PoolLoaded());
+  EXPECT_EQ(fake.Count("MessageBox"), 0u);
+  Activate();
+  EXPECT_EQ(Show(), before);
 }
 
-TEST_F(PoolWindow, RejectedFiles) {
-  Import(Write("six.txt", TeamList(6)));
-  const RoundTable before = window.Optimised();
+// A file that is no whole team list keeps the pool on screen, all of it, and
+// the director is told what is wrong, in which file and on which line.
+TEST_F(PoolWindow, AFailedLoadKeepsThePoolOnScreenAndSaysWhy) {
   struct Case {
+    const char* what;
     std::string file;
-    std::string box;  // the information box, "" for none
+    MessageKind kind;
+    std::string says;  // the message begins so
+    std::string line;  // and names this line ("" for none)
   };
-  std::string nineteen = TeamList(19);
+  const std::string header = "#INTITULE\r\nPAS;;;;Apr\xE8s;x;y\r\n#INSCRITS_GROUPE\r\n";
   const Case cases[] = {
-      {"#INTITULE\r\nPAX;;;;a;b;c\r\n", "Ce n'est pas le bon type de fichier !"},
-      {nineteen, "Programme limité à 18 équipes !"},
-      {"#INTITULE\r\nPAS;;;;a;b;c\r\n#INSCRITS_GROUPE\r\n1;1;1;1;1\r\n", ""},
+      {"empty", "", MessageKind::Warning, "Le fichier est vide", ""},
+      {"foreign", "Objet : r\xE9union\r\n", MessageKind::Warning,
+       "Ce fichier n'est pas une liste d'équipes", ""},
+      {"without #FIN", header + "1;1;1;1;1;;;A;B;C\r\n2;1;1;1;1;;;D;E;F\r\n", MessageKind::Warning,
+       "La liste d'équipes n'a pas de fin", "Ligne 5 : 2;1;1;1;1;;;D;E;F"},
+      {"wrong type", "#INTITULE\r\nPAX;;;;a;b;c\r\n", MessageKind::Information,
+       "Ce n'est pas le bon type de fichier !", "Ligne 2 : PAX;;;;a;b;c"},
+      {"nineteen teams", TeamList(19), MessageKind::Information, "Programme limité à 18 équipes !",
+       "Ligne 22 : "},
+      {"not a number", header + "1;un;1;1;1\r\n\r\n", MessageKind::Error,
+       "'un' n'est pas une valeur entière correcte", "Ligne 4 : 1;un;1;1;1"},
   };
+  Activate();
+  Import(Write("six.txt", TeamList(6, "Avant")));
+  Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+  Find<MultiLineTabs>("TabControlOpt")->setCurrentIndex(3);
+  const Shown before = Show();
+  ASSERT_EQ(before.caption, "Util_Ked Gestion de Poules -> Avant du jour : A");
+  ASSERT_NE(before.report.find("Avant du jour : A"), std::string::npos);
+  ASSERT_NE(before.report.find("Club6 N6 P"), std::string::npos);
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     fake.Clear();
-    Import(Write("rejet.txt", c.file));
-    EXPECT_EQ(Caption(), "Util_Ked Gestion de Poules -> Vide") << c.box;
-    EXPECT_FALSE(window.PoolLoaded());
-    EXPECT_TRUE(Find<QTableWidget>("StringGrid1")->isHidden());
-    EXPECT_EQ(window.Optimised(), before);
-    EXPECT_EQ(window.CurrentPool().count, 6);
+    const std::string path = Write("rejet.txt", c.file);
+    Import(path);
+    EXPECT_EQ(Show(), before);
+    EXPECT_TRUE(window.PoolLoaded());
     const auto boxes = fake.CallsOf("MessageBox");
-    if (c.box.empty()) {
-      EXPECT_TRUE(boxes.empty());
-    } else {
-      ASSERT_EQ(boxes.size(), 1u);
-      EXPECT_EQ(boxes[0].text, c.box);
-      EXPECT_EQ(boxes[0].kind, MessageKind::Information);
-      EXPECT_EQ(boxes[0].buttons, BtnYes);
-    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, c.kind);
+    EXPECT_TRUE(boxes[0].text.starts_with(c.says)) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("Fichier : " + path), std::string::npos) << boxes[0].text;
+    if (!c.line.empty()) EXPECT_NE(boxes[0].text.find(c.line), std::string::npos) << boxes[0].text;
+  }
+}
+
+// A list saved by Notepad today: UTF-8, with or without its mark, or UTF-16.
+TEST_F(PoolWindow, AListSavedInUtf8OrUtf16ShowsItsAccents) {
+  const std::string utf8 = "#INTITULE\r\nPAS;;;;Coupe d'Orl\xC3\xA9" "ans;;\r\n#INSCRITS_GROUPE\r\n"
+                           "1;2;0;0;0;;;Cercle d'Orl\xC3\xA9" "ans;B\xC3\xA9" "atrice;\r\n"
+                           "2;1;0;0;0;;;Club;X;\r\n#FIN\r\n";
+  std::string utf16 = "\xFE\xFF";
+  for (const QChar c : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))) utf16 += std::string{static_cast<char>(c.unicode() >> 8), static_cast<char>(c.unicode() & 0xFF)};
+  for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8, utf16}) {
+    fake.Clear();
+    Import(Write("liste.txt", bytes));
+    EXPECT_EQ(fake.Count("MessageBox"), 0u);
+    EXPECT_EQ(Caption(), "Util_Ked Gestion de Poules -> Coupe d'Orléans  : ");
+    EXPECT_EQ(Cell("StringGrid1", 1, 5), "Cercle d'Orléans Béatrice ");
   }
 }
 
