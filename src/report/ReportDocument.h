@@ -50,10 +50,20 @@ struct ReportPage {
   std::vector<ReportItem> items;
 };
 
+// A text that does not hold in its box (and is not meant to be cut): what it
+// prints, where, and the template's line it comes from.
+struct CutText {
+  int page = 0;        // from 1
+  int sourceLine = 0;  // the template's line of the text object
+  std::string text;
+  bool operator==(const CutText&) const = default;
+};
+
 struct ReportDocument {
   std::string templatePath;
   std::string title;
   std::vector<ReportPage> pages;
+  std::vector<CutText> cutTexts;  // empty unless the engine could measure texts
 };
 
 }  // namespace ked

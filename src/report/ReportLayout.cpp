@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "platform/LocaleFormat.h"
+#include "report/ReportSyntax.h"
+#include "report/ReportTextFit.h"
 
 namespace ked {
 
@@ -39,6 +41,20 @@ std::string NormalizedBreaks(const std::string& text) {
   return out;
 }
 
+// "14:00:00" as "14:00": the seconds of a time given as text, dropped.
+std::string WithoutSeconds(const std::string& text) {
+  auto digits = [&](size_t from, size_t to) {
+    return from < to && std::all_of(text.begin() + from, text.begin() + to,
+                                    [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const size_t first = text.find(':');
+  const size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+  if (second == std::string::npos || !digits(0, first) || !digits(first + 1, second) ||
+      !digits(second + 1, text.size()))
+    return text;
+  return text.substr(0, second);
+}
+
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
     auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
@@ -49,11 +65,14 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string ValueText(const ReportValue& value, const std::string& format) {
-  if (auto* s = std::get_if<std::string>(&value)) return NormalizedBreaks(*s);
+  if (auto* s = std::get_if<std::string>(&value))
+    return format == report_syntax::kTimeFormat ? WithoutSeconds(NormalizedBreaks(*s))
+                                                : NormalizedBreaks(*s);
+  const bool numeric = report_syntax::IsNumberFormat(format);
   if (auto* i = std::get_if<long long>(&value))
-    return format.empty() ? std::to_string(*i) : Formatted(static_cast<double>(*i), format);
+    return numeric ? Formatted(static_cast<double>(*i), format) : std::to_string(*i);
   if (auto* d = std::get_if<double>(&value))
-    return format.empty() || !std::isfinite(*d) ? PlainDouble(*d) : Formatted(*d, format);
+    return numeric && std::isfinite(*d) ? Formatted(*d, format) : PlainDouble(*d);
   if (auto* b = std::get_if<bool>(&value)) return *b ? "Vrai" : "Faux";
   return "";
 }
@@ -126,8 +145,9 @@ void ReportBuildPage::OpenPage() {
   cursorY_ = page_.marginTop;
   for (const auto& band : page_.bands) {
     if (band.kind != BandKind::PageHeader || !Visible(band.visibleIf)) continue;
-    Lay(band, cursorY_);
-    cursorY_ += band.heightMm;
+    LaidBand laid = LayOut(band);
+    Place(laid, cursorY_);
+    cursorY_ += laid.height;
   }
 }
 
@@ -135,23 +155,24 @@ void ReportBuildPage::ClosePage() {
   double y = BodyBottom();
   for (const auto& band : page_.bands) {
     if (band.kind != BandKind::PageFooter) continue;
-    if (Visible(band.visibleIf)) Lay(band, y);
-    y += band.heightMm;
+    if (Visible(band.visibleIf)) Place(LayOut(band), y);
+    y += band.heightMm;  // a footer keeps its room at the foot of the page
   }
   open_ = false;
 }
 
 void ReportBuildPage::Emit(const TemplateBand& band) {
   if (!Visible(band.visibleIf)) return;
-  if (!open_) {
-    OpenPage();
-  } else if (breakPending_ || (hasBody_ && cursorY_ + band.heightMm > BodyBottom() + 1e-9)) {
+  if (!open_) OpenPage();
+  LaidBand laid = LayOut(band);
+  if (breakPending_ || (hasBody_ && cursorY_ + laid.height > BodyBottom() + 1e-9)) {
     // A band taller than a whole page goes on a fresh page and is cut at its foot.
     ClosePage();
     OpenPage();
+    laid = LayOut(band);  // again, for the new page's [PAGE#]
   }
-  Lay(band, cursorY_);
-  cursorY_ += band.heightMm;
+  Place(laid, cursorY_);
+  cursorY_ += laid.height;
   hasBody_ = true;
 }
 
@@ -164,16 +185,74 @@ void ReportBuildPage::Finish() {
   if (open_) ClosePage();
 }
 
-void ReportBuildPage::Lay(const TemplateBand& band, double top) {
-  auto& items = out_.pages.back().items;
+namespace {
+
+// The top and bottom of an object's box (a line's height may be negative).
+double TopOf(const ReportItem& item) { return item.y + std::min(0.0, item.height); }
+double BottomOf(const ReportItem& item) { return item.y + std::max(0.0, item.height); }
+
+}  // namespace
+
+// Each text is measured against its box and fitted by its rule; a text that
+// grows makes room: what lies below it moves down, what reaches across its
+// foot (its row's other cells, a surrounding frame) stretches, the band grows.
+ReportBuildPage::LaidBand ReportBuildPage::LayOut(const TemplateBand& band) const {
+  LaidBand laid;
+  laid.height = band.heightMm;
+  const ReportTextMeasure* measure = InstalledTextMeasure();
+  struct Growth {
+    size_t index;
+    double foot, delta;
+  };
+  std::vector<Growth> growths;
+  std::vector<const ReportItem*> written;  // each laid item as the template has it
   for (const auto& object : band.objects) {
     if (!Visible(object.visibleIf)) continue;
     ReportItem item = object.item;
     item.x += page_.marginLeft;
-    item.y += top;
-    if (item.kind == ReportItem::Kind::Text)
+    if (item.kind == ReportItem::Kind::Text) {
       item.text = ExpandVariables(item.text, object.format, valueOf_);
-    items.push_back(std::move(item));
+      if (measure) {
+        const bool holds = FitText(item, object.fit, *measure);
+        if (!holds && object.fit.kind != TextFit::Clip)
+          laid.cuts.push_back({0, object.sourceLine, item.text});
+        if (item.height > object.item.height + 1e-9)
+          growths.push_back({laid.items.size(), BottomOf(object.item),
+                             item.height - object.item.height});
+      }
+    }
+    laid.items.push_back(std::move(item));
+    written.push_back(&object.item);
+  }
+  for (size_t i = 0; i < laid.items.size(); ++i) {
+    double shift = 0, stretch = 0;
+    for (const auto& growth : growths) {
+      if (growth.index == i) continue;
+      if (TopOf(*written[i]) >= growth.foot - 1e-9) shift = std::max(shift, growth.delta);
+      else if (BottomOf(*written[i]) >= growth.foot - 1e-9) stretch = std::max(stretch, growth.delta);
+    }
+    ReportItem& item = laid.items[i];
+    item.y += shift;
+    if (item.height >= 0) {
+      item.height += stretch;
+    } else {  // a line drawn upwards: its lower end moves
+      item.y += stretch;
+      item.height -= stretch;
+    }
+  }
+  for (const auto& growth : growths) laid.height = std::max(laid.height, band.heightMm + growth.delta);
+  return laid;
+}
+
+void ReportBuildPage::Place(const LaidBand& laid, double top) {
+  auto& page = out_.pages.back();
+  for (ReportItem item : laid.items) {
+    item.y += top;
+    page.items.push_back(std::move(item));
+  }
+  for (CutText cut : laid.cuts) {
+    cut.page = static_cast<int>(out_.pages.size());
+    out_.cutTexts.push_back(std::move(cut));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "report/ReportDocument.h"
 #include "report/ReportEngine.h"
@@ -60,7 +61,14 @@ class ReportBuildPage {
  private:
   void OpenPage();
   void ClosePage();
-  void Lay(const TemplateBand& band, double top);
+  // A band's objects laid out from its top, with the texts that do not hold.
+  struct LaidBand {
+    std::vector<ReportItem> items;
+    std::vector<CutText> cuts;
+    double height = 0;  // the template's, or more where a text wraps
+  };
+  LaidBand LayOut(const TemplateBand& band) const;
+  void Place(const LaidBand& laid, double top);
   bool Visible(const VisibleIf& condition) const;
   double BodyBottom() const;
 

@@ -90,7 +90,11 @@ bool IsValidColor(const std::string& text) {
   return true;
 }
 
-bool IsValidNumberFormat(const std::string& format) {
+bool IsValidValueFormat(const std::string& format) {
+  return format == kTimeFormat || IsNumberFormat(format);
+}
+
+bool IsNumberFormat(const std::string& format) {
   if (format.empty() || format[0] != '0') return false;
   if (format.size() == 1) return true;
   if (format[1] != '.' && format[1] != ',') return false;
@@ -207,6 +211,34 @@ bool ReadColor(OptionReader& reader, const std::string& option, std::string& col
   return true;
 }
 
+// "fit shrink [<minimum size>]", "fit wrap", "fit clip".
+bool ReadFit(OptionReader& reader, TextFitRule& fit, std::string& error) {
+  std::string word;
+  if (!reader.Word(word, "fit", error)) return false;
+  fit = {};
+  if (word == "wrap") return fit.kind = TextFit::Wrap, true;
+  if (word == "clip") return fit.kind = TextFit::Clip, true;
+  if (word != "shrink") return error = "ajustement inconnu « " + word + " » (shrink, wrap ou clip)", false;
+  fit.kind = TextFit::Shrink;
+  if (!reader.AtEnd() && !reader.Peek().quoted && ParseNumber(reader.Peek().text)) {
+    if (!reader.Number(fit.minSize, "la taille minimale", error)) return false;
+    if (fit.minSize <= 0) return error = "taille minimale incorrecte", false;
+  }
+  return true;
+}
+
+std::string FitWords(const TextFitRule& fit) {
+  switch (fit.kind) {
+    case TextFit::Shrink:
+      return fit.minSize == TextFitRule{}.minSize ? " fit shrink"
+                                                  : " fit shrink " + FormatNumber(fit.minSize);
+    case TextFit::Wrap: return " fit wrap";
+    case TextFit::Clip: return " fit clip";
+    case TextFit::None: break;
+  }
+  return "";
+}
+
 bool ReadLineWidth(OptionReader& reader, ReportItem& item, std::string& error) {
   if (!reader.Number(item.lineWidth, "width", error)) return false;
   if (item.lineWidth < 0) {
@@ -265,8 +297,10 @@ bool ReadTextOptions(OptionReader& reader, TemplateObject& object, std::string& 
       if (!ReadLineWidth(reader, item, error)) return false;
     } else if (option == "format") {
       if (!reader.Quoted(object.format, "format", error)) return false;
-      if (!IsValidNumberFormat(object.format))
+      if (!IsValidValueFormat(object.format))
         return error = "format inconnu « " + object.format + " »", false;
+    } else if (option == "fit") {
+      if (!ReadFit(reader, object.fit, error)) return false;
     } else if (option == "nowrap") {
       item.wrap = false;
     } else if (option == "color") {
@@ -423,6 +457,7 @@ std::string WriteObjectLine(const TemplateObject& object, const ObjectLineStyle&
   }
   if (!object.format.empty()) line += " format " + Quote(object.format);
   if (!item.wrap) line += " nowrap";
+  line += FitWords(object.fit);
   line += colors();
   line += WriteVisibleIf(object.visibleIf);
   return line + " " + Quote(item.text);

@@ -44,7 +44,9 @@ std::string WriteVisibleIf(const VisibleIf& condition);
 // A colour of the format: "#" and six hexadecimal digits.
 bool IsValidColor(const std::string& text);
 
-// The numeric format of a text: "0", "0.00", "0,0"...; false when not one.
-bool IsValidNumberFormat(const std::string& format);
+// The format of a text's values: a number's "0", "0.00", "0,0"... or a time's "hh:mm".
+inline constexpr const char* kTimeFormat = "hh:mm";
+bool IsNumberFormat(const std::string& format);
+bool IsValidValueFormat(const std::string& format);
 
 }  // namespace ked::report_syntax

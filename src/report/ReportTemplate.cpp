@@ -124,7 +124,7 @@ bool SameBandLine(const TemplateBand& a, const TemplateBand& b) {
 }
 
 bool SameObjectLine(const TemplateObject& a, const TemplateObject& b) {
-  return a.item == b.item && a.format == b.format && a.visibleIf == b.visibleIf;
+  return a.item == b.item && a.format == b.format && a.fit == b.fit && a.visibleIf == b.visibleIf;
 }
 
 std::string WritePageLine(const TemplatePage& page) {

@@ -8,6 +8,7 @@
 #include "platform/WholeFile.h"
 
 #include "report/ReportDocument.h"
+#include "report/ReportTextFit.h"
 
 namespace ked {
 
@@ -27,7 +28,8 @@ struct VisibleIf {
 // page margins), in millimetres. A text's content may hold [Variable] names.
 struct TemplateObject {
   ReportItem item;
-  std::string format;  // texts: the format of numeric values, "0", "0.00", "0,0"; empty: plain
+  std::string format;  // texts: the format of values, "0", "0.00", "0,0", "hh:mm"; empty: plain
+  TextFitRule fit;     // texts: what is done when the text does not hold in its box
   VisibleIf visibleIf;
   // The file's line this was read from (1 for the first), 0 for one made since:
   // saving writes the line back as it was while the object is unchanged.

@@ -4,6 +4,8 @@
 #include "cli/ui/OffscreenApplication.h"
 #include "platform/FileIO.h"
 #include "platform/Messages.h"
+#include "report/ReportTextFit.h"
+#include "report/ui/QtTextMeasure.h"
 #include "report/ui/ReportPdf.h"
 
 namespace ked::cli {
@@ -17,13 +19,19 @@ int PrintTemplateToPdf(const std::string& templateName,
     return 1;
   }
   OffscreenApplication app;
+  InstallQtTextMeasure();
   TfrReport report;
   report.OpenTemplate(templatePath);
   bind(report);
   std::string error;
-  if (BuildReportToPdf(report, pdfPath, error)) return 0;
-  err << error << '\n';
-  return 1;
+  std::vector<CutText> cutTexts;
+  if (!BuildReportToPdf(report, pdfPath, error, &cutTexts)) {
+    err << error << '\n';
+    return 1;
+  }
+  // Written all the same: a cut name is still worth the paper, but it is told.
+  if (!cutTexts.empty()) err << CutTextsWarning(cutTexts) << '\n';
+  return 0;
 }
 
 }  // namespace ked::cli

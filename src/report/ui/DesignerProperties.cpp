@@ -55,6 +55,10 @@ bool IsVariableWord(const QString& text) {
   return !text.contains(' ') && !text.contains('"') && !text.contains('#');
 }
 
+// In the order of TextFit.
+const char* const kFitLabels[] = {"Coupé (signalé)", "Police réduite", "Renvoi à la ligne",
+                                  "Coupé (voulu)"};
+
 const QString kConditionTip =
     "Nom d'une variable : imprimé seulement si elle est vraie (fausse avec « sauf si »)";
 
@@ -194,9 +198,22 @@ QWidget* DesignerProperties::BuildObjectSheet() {
   CbFormat = new QComboBox(sheet);
   CbFormat->setObjectName("CbFormat");
   CbFormat->setEditable(true);
-  CbFormat->addItems({"", "0", "0.00", "0,00", "0,0"});
-  CbFormat->setToolTip("Format des nombres : 0 sans décimale, 0,00 deux décimales avec une virgule");
+  CbFormat->addItems({"", "0", "0.00", "0,00", "0,0", report_syntax::kTimeFormat});
+  CbFormat->setToolTip("Format des nombres : 0 sans décimale, 0,00 deux décimales avec une "
+                       "virgule ; des heures : hh:mm sans les secondes");
   CkNoWrap = Check(sheet, "CkNoWrap", "Sans retour à la ligne");
+  CbFit = new QComboBox(sheet);
+  CbFit->setObjectName("CbFit");
+  for (const char* label : kFitLabels) CbFit->addItem(label);
+  CbFit->setToolTip("Quand le texte ne tient pas dans son cadre : réduire la police, "
+                    "l'écrire sur plusieurs lignes (la bande s'agrandit) ou le couper");
+  SpFitMinSize = new QDoubleSpinBox(sheet);
+  SpFitMinSize->setObjectName("SpFitMinSize");
+  SpFitMinSize->setRange(1, 200);
+  SpFitMinSize->setDecimals(1);
+  SpFitMinSize->setSuffix(" pt");
+  SpFitMinSize->setKeyboardTracking(false);
+  SpFitMinSize->setToolTip("Taille en dessous de laquelle la police n'est pas réduite");
   EdColor = Line(sheet, "EdColor", "Couleur du texte ou du trait, #rrvvbb (vide : noir)");
   EdFill = Line(sheet, "EdFill", "Couleur du fond, #rrvvbb (vide : aucun)");
   auto colorRow = [&](QLineEdit* field, const char* name) {
@@ -227,12 +244,14 @@ QWidget* DesignerProperties::BuildObjectSheet() {
   form->addRow("Épaisseur", SpLineWidth);
   form->addRow("Format", CbFormat);
   form->addRow("", CkNoWrap);
+  form->addRow("Trop long", CbFit);
+  form->addRow("Taille minimale", SpFitMinSize);
   form->addRow("Couleur", colorRow(EdColor, "BtColor"));
   form->addRow("Fond", colorRow(EdFill, "BtFill"));
   form->addRow("Si variable", EdCondition);
   form->addRow("", CkConditionNot);
   textOnly_ = {EdText, CbFontName, SpFontSize, CkBold, CkItalic, CkUnderline, CbAlign, CbVAlign,
-               CkFrameLeft, CkFrameTop, CkFrameRight, CkFrameBottom, CbFormat, CkNoWrap};
+               CkFrameLeft, CkFrameTop, CkFrameRight, CkFrameBottom, CbFormat, CkNoWrap, CbFit, SpFitMinSize};
 
   connect(EdText, &QPlainTextEdit::textChanged, this, &DesignerProperties::TextChange);
   for (QDoubleSpinBox* field : {SpX, SpY, SpWidth, SpHeight})
@@ -247,6 +266,8 @@ QWidget* DesignerProperties::BuildObjectSheet() {
                          CkConditionNot})
     connect(box, &QCheckBox::toggled, this, &DesignerProperties::OptionChange);
   connect(SpLineWidth, &QDoubleSpinBox::valueChanged, this, &DesignerProperties::OptionChange);
+  connect(CbFit, &QComboBox::currentIndexChanged, this, &DesignerProperties::OptionChange);
+  connect(SpFitMinSize, &QDoubleSpinBox::valueChanged, this, &DesignerProperties::OptionChange);
   connect(CbFormat, &QComboBox::activated, this, &DesignerProperties::OptionChange);
   connect(CbFormat->lineEdit(), &QLineEdit::editingFinished, this, &DesignerProperties::OptionChange);
   connect(EdCondition, &QLineEdit::editingFinished, this, &DesignerProperties::OptionChange);
@@ -326,6 +347,9 @@ void DesignerProperties::ShowObject(const TemplateObject& object) {
   SpLineWidth->setValue(item.lineWidth);
   CbFormat->setCurrentText(Q(object.format));
   CkNoWrap->setChecked(!item.wrap);
+  CbFit->setCurrentIndex(static_cast<int>(object.fit.kind));
+  SpFitMinSize->setValue(object.fit.minSize);
+  SpFitMinSize->setEnabled(text && object.fit.kind == TextFit::Shrink);
   EdColor->setText(Q(item.color));
   EdFill->setText(Q(item.fill));
   EdFill->setEnabled(item.kind == ReportItem::Kind::Text || item.kind == ReportItem::Kind::Frame);
@@ -425,7 +449,7 @@ void DesignerProperties::OptionChange() {
   if (updating_ || !editor_.Selected()) return;
   const QString variable = EdCondition->text().trimmed();
   const std::string format = S(CbFormat->currentText().trimmed());
-  const bool formatOk = format.empty() || report_syntax::IsValidNumberFormat(format);
+  const bool formatOk = format.empty() || report_syntax::IsValidValueFormat(format);
   unsigned sides = FrameNone;
   if (CkFrameLeft->isChecked()) sides |= FrameLeft;
   if (CkFrameTop->isChecked()) sides |= FrameTop;
@@ -450,6 +474,8 @@ void DesignerProperties::OptionChange() {
     item.valign = static_cast<ReportVAlign>(CbVAlign->currentIndex());
     item.frame = sides;
     item.wrap = !CkNoWrap->isChecked();
+    object.fit.kind = static_cast<TextFit>(CbFit->currentIndex());
+    object.fit.minSize = object.fit.kind == TextFit::Shrink ? SpFitMinSize->value() : TextFitRule{}.minSize;
     if (formatOk) object.format = format;
   });
   Changed();  // a format that does not read shows the one kept

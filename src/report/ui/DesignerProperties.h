@@ -69,6 +69,8 @@ class DesignerProperties : public QStackedWidget {
   QDoubleSpinBox *SpFontSize = nullptr, *SpLineWidth = nullptr;
   QCheckBox *CkBold = nullptr, *CkItalic = nullptr, *CkUnderline = nullptr, *CkNoWrap = nullptr;
   QComboBox *CbAlign = nullptr, *CbVAlign = nullptr, *CbFormat = nullptr;
+  QComboBox* CbFit = nullptr;  // what is done with a text too long for its box
+  QDoubleSpinBox* SpFitMinSize = nullptr;
   QCheckBox *CkFrameLeft = nullptr, *CkFrameTop = nullptr, *CkFrameRight = nullptr,
             *CkFrameBottom = nullptr;
   QLineEdit *EdColor = nullptr, *EdFill = nullptr;  // "#rrggbb", empty: black, none

@@ -33,8 +33,9 @@ Qt::Alignment AlignmentOf(const ReportItem& item) {
   return h | v;
 }
 
-// A font whose height on this device is the template's points at this scale.
-QFont FontOf(const ReportFont& font, double pixelsPerMm, const QPaintDevice& device) {
+}  // namespace
+
+QFont ReportQFont(const ReportFont& font, double pixelsPerMm, const QPaintDevice& device) {
   QFont f(Q(font.family));
   const double pixels = font.size * kMmPerPoint * pixelsPerMm;
   f.setPointSizeF(std::max(0.1, pixels * 72.0 / device.logicalDpiY()));
@@ -44,10 +45,12 @@ QFont FontOf(const ReportFont& font, double pixelsPerMm, const QPaintDevice& dev
   return f;
 }
 
+namespace {
+
 void PaintText(QPainter& painter, const ReportItem& item, const QRectF& box, double pixelsPerMm) {
   painter.save();
   painter.setClipRect(box);
-  painter.setFont(FontOf(item.font, pixelsPerMm, *painter.device()));
+  painter.setFont(ReportQFont(item.font, pixelsPerMm, *painter.device()));
   const double pad = 0.5 * pixelsPerMm;  // the text clears its frame
   const QRectF inner = box.adjusted(pad, 0, -pad, 0);
   int flags = static_cast<int>(AlignmentOf(item));
@@ -165,9 +168,11 @@ FileResult RenderReportToPdf(const ReportDocument& document, const std::string& 
                         std::string_view(pdf.data().constData(), static_cast<size_t>(pdf.size())));
 }
 
-bool BuildReportToPdf(TfrReport& report, const std::string& pdfPath, std::string& error) {
+bool BuildReportToPdf(TfrReport& report, const std::string& pdfPath, std::string& error,
+                      std::vector<CutText>* cutTexts) {
   ReportDocument document;
   if (!report.Build(document, error)) return false;
+  if (cutTexts) *cutTexts = document.cutTexts;
   const FileResult written = RenderReportToPdf(document, pdfPath);
   if (written) return true;
   error = written.message;

@@ -17,11 +17,13 @@
 #include <QVBoxLayout>
 
 #include "platform/Platform.h"
+#include "platform/FileNameFromTitle.h"
 #include "platform/ProgramFiles.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
 #include "report/ReportFile.h"
 #include "report/ReportSearch.h"
+#include "report/ReportTextFit.h"
 #include "report/ui/ReportPagesView.h"
 #include "report/ui/ReportPdf.h"
 
@@ -84,6 +86,13 @@ TfrPreviewWindow::TfrPreviewWindow(const ReportDocument& document, Platform& pla
   row->addWidget(LbPage);
   layout->addWidget(buttons);
 
+  // Dark red on the dialog's light ground: the warning reads at any size.
+  LbCutTexts = new QLabel(this);
+  LbCutTexts->setObjectName("LbCutTexts");
+  LbCutTexts->setWordWrap(true);
+  LbCutTexts->setStyleSheet("QLabel { color: #a00000; font-weight: bold; }");
+  layout->addWidget(LbCutTexts);
+
   ScPages = new QScrollArea(this);
   ScPages->setObjectName("ScPages");
   ScPages->setAlignment(Qt::AlignHCenter);
@@ -125,6 +134,9 @@ int TfrPreviewWindow::ZoomPercent() const {
 void TfrPreviewWindow::ShowDocument() {
   setWindowTitle("Aperçu - " + Q(document_.title));
   PnPages->SetDocument(&document_);
+  const std::string warning = CutTextsWarning(document_.cutTexts);
+  LbCutTexts->setText(Q(warning));
+  LbCutTexts->setVisible(!warning.empty());
   foundPage_ = foundItem_ = -1;
   ShowPage(0);
 }
@@ -165,7 +177,7 @@ void TfrPreviewWindow::BtSaveClick() {
   FileDialogRequest request;
   request.title = "Enregistrer l'état";
   request.initialDirectory = platform_.DocumentsFolder();
-  request.fileName = (document_.title.empty() ? std::string("Etat") : document_.title) + ".pdf";
+  request.fileName = FileNameFromTitle(document_.title, "Etat") + ".pdf";
   request.filter = std::string(kPdfFilter) + ";;" + kReportFilter;
   request.defaultExtension = "pdf";
   auto path = platform_.SaveFileDialog(request);

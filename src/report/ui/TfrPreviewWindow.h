@@ -61,6 +61,7 @@ class TfrPreviewWindow : public QDialog {
   QPushButton *BtOpen, *BtSave, *BtPrint, *BtFind, *BtHelp, *BtExit;
   QLineEdit* EdFind;
   QLabel* LbPage;
+  QLabel* LbCutTexts;  // the texts the report cuts, hidden when none
   QScrollArea* ScPages;
   ReportPagesView* PnPages;
 };

@@ -12,6 +12,7 @@
 #include "report/ReportDocument.h"
 #include "report/ReportFields.h"
 #include "report/ui/BuildProgressWindow.h"
+#include "report/ui/QtTextMeasure.h"
 #include "report/ui/ReportPreview.h"
 #include "report/ui/TemplateDesigner.h"
 #include "scales/ui/TUtilGhaF.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   platform.previewWindow = [&](const ked::ReportDocument& document) {
     ked::ShowReportPreviewWindow(document, platform);
   };
+  ked::InstallQtTextMeasure();  // the engine measures each text against its box
   ked::SetReportBuildProgressFactory(
       [](const std::string& title) { return ked::MakeBuildProgressWindow(title); });
   platform.designerWindow = [&](const std::string& path) { ked::ShowTemplateDesigner(path, platform); };

@@ -155,6 +155,32 @@ TEST_F(DesignerSheetTest, EveryOptionOfATextAndALine) {
   EXPECT_EQ(changes[1].second, "  frame 0 13 88 24 width 0.4 color #0000ff");
 }
 
+TEST_F(DesignerSheetTest, ATextTooLongForItsBoxIsGivenItsFittingRule) {
+  Select(1, 1);  // text 0 7 30 6 valign bottom "Compétition :"
+  auto* fit = Control<QComboBox>("CbFit");
+  auto* minimum = Control<QDoubleSpinBox>("SpFitMinSize");
+  EXPECT_EQ(fit->currentText(), "Coupé (signalé)");  // as the template was written
+  EXPECT_FALSE(minimum->isEnabled());
+  fit->setFocus();
+  QTest::keyClick(fit, Qt::Key_Down);
+  EXPECT_EQ(fit->currentText(), "Police réduite");
+  ASSERT_TRUE(minimum->isEnabled());
+  minimum->setFocus();
+  minimum->selectAll();
+  QTest::keyClicks(minimum, "5");
+  QTest::keyClick(minimum, Qt::Key_Return);
+  Select(1, 2);
+  QTest::keyClick(fit, Qt::Key_Down);
+  QTest::keyClick(fit, Qt::Key_Down);  // "Renvoi à la ligne"
+  EXPECT_FALSE(minimum->isEnabled());
+  Select(2, 3);  // a frame: no fitting rule
+  EXPECT_FALSE(fit->isEnabled());
+  const auto changes = SavedChanges();
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].second, "  text 0 7 30 6 valign bottom fit shrink 5 \"Compétition :\"");
+  EXPECT_NE(changes[1].second.find(" fit wrap "), std::string::npos) << changes[1].second;
+}
+
 TEST_F(DesignerSheetTest, ADoubleClickPlacesANewTextThere) {
   const TemplateEditor& editor = *window->Editor();
   Select(7, -1);  // the last band, Signatures: a new band after it

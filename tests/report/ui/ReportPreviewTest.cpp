@@ -165,3 +165,34 @@ TEST_F(ReportPreviewTest, HelpShowsTheEnginesHelpAndExitCloses) {
 
 }  // namespace
 }  // namespace ked
+
+namespace ked {
+namespace {
+
+TEST(ReportPreviewProposals, ATitleWithAFolderSeparatorProposesAFileNameNotAFolder) {
+  test::FakePlatform fake;
+  test::TempDir dir;
+  ReportDocument document = ThreeRounds();
+  document.title = "Barème IMPs / PV";
+  TfrPreviewWindow window(document, fake);
+  fake.fileAnswers = {dir.File("bareme.pdf")};
+  QTest::mouseClick(window.findChild<QPushButton*>("BtSave"), Qt::LeftButton);
+  EXPECT_EQ(fake.CallsOf("SaveFileDialog").at(0).dialog.fileName, "Barème IMPs - PV.pdf");
+}
+
+TEST(ReportPreviewProposals, TextsTheReportCutsAreToldAboveThePages) {
+  test::FakePlatform fake;
+  ReportDocument document = ThreeRounds();
+  TfrPreviewWindow whole(document, fake);
+  EXPECT_TRUE(whole.findChild<QLabel*>("LbCutTexts")->isHidden());
+  document.cutTexts = {{2, 25, "Bridge Club d'Orléans CHÂTEAU-BÉNÉZIT"}};
+  TfrPreviewWindow cut(document, fake);
+  cut.show();
+  auto* warning = cut.findChild<QLabel*>("LbCutTexts");
+  EXPECT_TRUE(warning->isVisible());
+  EXPECT_NE(warning->text().indexOf("« Bridge Club d'Orléans CHÂTEAU-BÉNÉZIT » (page 2)"), -1)
+      << warning->text().toStdString();
+}
+
+}  // namespace
+}  // namespace ked

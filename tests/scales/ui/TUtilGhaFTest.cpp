@@ -166,7 +166,9 @@ TEST_F(GanaWindow, EachButtonPrintsItsTemplate) {
     const std::string printed = AllTexts(*platform.previews.back());
     EXPECT_NE(printed.find(c.shows), std::string::npos) << printed;
     EXPECT_NE(printed.find("(14) Equipe "), std::string::npos) << c.button;
-    EXPECT_NE(printed.find("19:46:30"), std::string::npos) << c.button;
+    // The end of play, printed without its seconds.
+    EXPECT_NE(printed.find("19:46"), std::string::npos) << c.button;
+    EXPECT_EQ(printed.find("19:46:30"), std::string::npos) << c.button;
     EXPECT_EQ(printed.find("mi-temps"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("Vrai"), std::string::npos) << printed;
     Click("CkBxMiTemps");

@@ -1,0 +1,73 @@
+// The printouts of ked-cli with the longest names a federation export gives: the
+// pool order and the GaNa route sheets are written, and nothing in them is cut
+// (ked-cli tells every cut text on its error output).
+#include <gtest/gtest.h>
+
+#include "platform/CommandRun.h"
+#include "platform/Cp1252.h"
+#include "platform/FileIO.h"
+#include "support/KedCli.h"
+#include "support/TempDir.h"
+#include "support/UnderWine.h"
+
+namespace ked {
+namespace {
+
+struct CliRun {
+  int code = -1;
+  std::string err;
+};
+
+CliRun KedCli(const std::vector<std::string>& args, test::TempDir& dir) {
+  std::string command = test::KedCliCommand();
+  for (const std::string& arg : args) command += " \"" + arg + "\"";
+  const std::string errPath = dir.File("err.txt");
+  const CommandRun ran = RunCommandLine(command + " 2> \"" + errPath + "\"");
+  return {ran.exitCode, ReadFileBytes(errPath).value_or("")};
+}
+
+// Eight teams whose club, captain and team name make up to 70 characters.
+std::string LongNamesTeamList() {
+  const char* const teams[][3] = {
+      {"Bridge Club d'Orléans", "CHÂTEAU-BÉNÉZIT", "Équipe Château-Bénézit de Loire"},
+      {"Cercle de Bridge de Saint-Étienne-du-Rouvray", "LEFÈVRE-DUQUESNOY", "Équipe"},
+      {"Association Bridge Châlons-en-Champagne", "MÜLLER-ÉCHEVERRÍA", "Équipe Géant"},
+      {"Bridge Club du Pays de Fontainebleau-Avon", "GRÉGOIRE-ŒUVRARD", "Les Espoirs"},
+  };
+  std::string file =
+      "Fichier exporté du site de la fédération\r\n#INTITULE\r\n"
+      "PAS;2026;B;12;Interclubs Division Nationale 2;Poule B;A\r\n\r\n#INSCRITS_GROUPE\r\n";
+  for (int i = 1; i <= 8; ++i) {
+    const auto& team = teams[i % 4];
+    file += std::to_string(i) + ";" + std::to_string(1200 + i) + ";" + std::to_string(400 - i) +
+            ";" + std::to_string(380 + i) + ";" + std::to_string(10100 + i) + ";L00" +
+            std::to_string(i) + ";2026;" + team[0] + ";" + team[1] + ";" + team[2] + "\r\n";
+  }
+  return Utf8ToCp1252(file + "#FIN\r\n");
+}
+
+TEST(CliPrintouts, PoolAndRouteSheetsPrintLongNamesWhole) {
+  if (test::UnderWine()) GTEST_SKIP() << "ked-cli's printing is tried on Linux";
+  test::TempDir dir;
+  const std::string list = dir.File("poule.txt");
+  ASSERT_TRUE(WriteFileBytes(list, LongNamesTeamList()));
+  const std::vector<std::vector<std::string>> calls = {
+      {"pool", list, "--pdf", dir.File("poule.pdf")},
+      {"gana", "32", "--pdf", dir.File("route.pdf"), "--teams",
+       "Bridge Club d'Orléans CHÂTEAU-BÉNÉZIT Équipe Château-Bénézit de Loire;"
+       "Association Bridge Châlons-en-Champagne MÜLLER-ÉCHEVERRÍA Équipe Géant;Bénézit-Château"},
+      {"gana", "14", "--pdf", dir.File("fiches.pdf"), "--cards", "--half-time"},
+  };
+  for (const auto& call : calls) {
+    SCOPED_TRACE(call[0] + " " + call[1]);
+    const CliRun run = KedCli(call, dir);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");  // no text cut
+    const auto pdf = ReadFileBytes(call[3]);
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->rfind("%PDF", 0), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace ked
