@@ -459,10 +459,11 @@ void TFUtil_Equilibre::ShowSearchProgress() {
   ProgressBar1->setValue(static_cast<int>(tests >> progressShift_));
   if (tests != 0) Verif->setText(Q(SearchCountText(tests, ctx_.locale)));
   LbTemps->setText(Q(SearchElapsedText(elapsedMs / 1000)));
-  const uint64_t version = monitor.BestVersion();
-  if (version != shownBest_ && searching_) {
-    shownBest_ = version;
-    session_.TakeSearched(monitor.Best());
+  if (monitor.BestVersion() != shownBest_ && searching_) {
+    // The seating and its version read together: never the same best twice.
+    const SearchMonitor::Snapshot best = monitor.BestSnapshot();
+    shownBest_ = best.version;
+    session_.TakeSearched(best.best);
     ShowStudy();
   }
 }
