@@ -29,7 +29,7 @@ TEST(TypedSpinBox, CommitsOnEnterOnlyAndOnlyAChange) {
   EXPECT_EQ(committed[0][0].toInt(), 12);
   QTest::keyClick(&field, Qt::Key_Enter);  // the same value again
   EXPECT_EQ(committed.count(), 1);
-  Type(&field, "0012", Qt::Key_Enter);  // the same number, written otherwise
+  Type(&field, "012", Qt::Key_Enter);  // the same number, written otherwise
   EXPECT_EQ(committed.count(), 1);
   EXPECT_EQ(field.text(), "12");
   EXPECT_EQ(refused.count(), 0);
@@ -60,13 +60,13 @@ TEST(TypedSpinBox, ValuesSetFromCodeAreBroughtIntoTheRange) {
   const struct {
     int set;
     const char* text;
-    int signals;
+    int commits;
   } cases[] = {{122, "109", 1}, {109, "109", 0}, {0, "1", 1}, {-5, "1", 0}, {53, "53", 1}};
   for (const auto& c : cases) {
     committed.clear();
     field.setValue(c.set);
     EXPECT_EQ(field.text(), c.text) << c.set;
-    EXPECT_EQ(committed.count(), c.signals) << c.set;
+    EXPECT_EQ(committed.count(), c.commits) << c.set;
   }
   EXPECT_EQ(TypedSpinBox({2, 6}, 9, "x").text(), "6");
   field.setRange({60, 70});
