@@ -4,23 +4,13 @@
 #include <string>
 
 #include "organisation/PattonBonus.h"
-#include "platform/CommandRun.h"
-#include "platform/FileIO.h"
 #include "support/KedCli.h"
 
 namespace ked::orga {
 namespace {
 
-CommandRun KedCli(const std::string& arguments) {
-  return RunCommandLine(test::KedCliCommand() + " " + arguments + " 2>&1");
-}
-
-class OrganisationCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!FileExists(KED_TEST_CLI)) GTEST_SKIP() << "ked-cli is not built";
-  }
-};
+using OrganisationCli = test::KedCliTest;
+using test::RunKedCli;
 
 // The window's ranges, bound for bound: inside computed, outside refused naming the range.
 TEST_F(OrganisationCli, PattonTakesTheWindowsRanges) {
@@ -40,7 +30,7 @@ TEST_F(OrganisationCli, PattonTakesTheWindowsRanges) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const CommandRun run = KedCli("patton " + c.arguments);
+    const CommandRun run = RunKedCli("patton " + c.arguments);
     EXPECT_EQ(run.exitCode, c.taken ? 0 : 64) << run.output;
     EXPECT_EQ(run.output.find("Division par zéro"), std::string::npos) << run.output;
     if (!c.taken) EXPECT_NE(run.output.find(" à "), std::string::npos) << run.output;
@@ -50,13 +40,13 @@ TEST_F(OrganisationCli, PattonTakesTheWindowsRanges) {
 TEST_F(OrganisationCli, TimetableStartsAsTheWindowTakesThem) {
   const std::string day = "timetable --type Paires --date 2011-10-15 --sessions 1 --deals 26 --start ";
   for (const char* start : {"14:00", "1400", "14:00:00", "14h00"}) {
-    const CommandRun run = KedCli(day + start);
+    const CommandRun run = RunKedCli(day + start);
     EXPECT_EQ(run.exitCode, 0) << start << "\n" << run.output;
     EXPECT_NE(run.output.find("Horraire: Samedi :14h00 - Fin vers 17h25"), std::string::npos)
         << start << "\n" << run.output;
   }
   for (const char* start : {"14:00:30", "24:00", "14", "midi"}) {
-    const CommandRun run = KedCli(day + start);
+    const CommandRun run = RunKedCli(day + start);
     EXPECT_EQ(run.exitCode, 64) << start << "\n" << run.output;
     EXPECT_NE(run.output.find("n'est pas une heure"), std::string::npos) << run.output;
   }
