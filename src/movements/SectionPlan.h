@@ -32,6 +32,7 @@ class SectionPlan {
   void Apply(const std::vector<SelectionSetting>& settings);
 
   int Pairs() const { return pairs_.value; }
+  const SpinValue& PairsSpin() const { return pairs_; }
   int Tables() const { return EventTables(pairs_.value); }
   const SpinValue& SectionCount() const { return sections_; }
   const SpinValue& Rounds() const { return rounds_; }

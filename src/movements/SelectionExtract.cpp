@@ -1,5 +1,7 @@
 #include "movements/SelectionExtract.h"
 
+#include <cctype>
+
 #include "platform/RuntimeConvert.h"
 
 namespace ked {
@@ -101,7 +103,50 @@ int KindOfOtherLine(const std::string& line) {
   return -1;
 }
 
+// "Mitchell de 8 tables : 8X3", "Howell de 7 tables : 13X2", in any case.
+bool IsMovementLine(std::string_view line) {
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  for (std::string_view name : {"mitchell", "howell"}) {
+    if (line.size() < name.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < name.size() && same; ++i)
+      same = std::tolower(static_cast<unsigned char>(line[i])) == name[i];
+    if (same) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+SelectedProposal ProposalOfSelection(std::string_view selectedText) {
+  SelectedProposal proposal;
+  bool ended = false;  // a line that is not a movement's after the proposal's lines
+  size_t from = 0;
+  while (from <= selectedText.size()) {
+    size_t end = selectedText.find_first_of("\r\n", from);
+    if (end == std::string_view::npos) end = selectedText.size();
+    const std::string_view line = selectedText.substr(from, end - from);
+    // CR LF ends one line, not two.
+    from = end + (selectedText.substr(end, 2) == "\r\n" ? 2 : 1);
+    if (!IsMovementLine(line)) {
+      ended = ended || !proposal.lines.empty();
+      continue;
+    }
+    if (ended) {
+      proposal.refusal =
+          "La sélection couvre plusieurs propositions : sélectionnez les lignes de mouvement "
+          "d'une seule.";
+      return proposal;
+    }
+    if (!proposal.lines.empty()) proposal.lines += "\r\n";
+    proposal.lines += line;
+  }
+  if (proposal.lines.empty())
+    proposal.refusal =
+        "Sélectionnez les lignes de mouvement d'une proposition, une par section, par exemple "
+        "« Howell de 7 tables : 13X2 » ; le titre et les lignes de mise en place ne comptent pas.";
+  return proposal;
+}
 
 Extraction ExtractSelection(std::string_view selectedText) {
   Extraction out;

@@ -23,4 +23,15 @@ struct Extraction {
 
 Extraction ExtractSelection(std::string_view selectedText);
 
+// The lines of one proposal in a selection of the catalogue's text: those that
+// begin with a movement's name ("Mitchell", "Howell"), in order, CR LF
+// separated; a proposal's heading, the setup lines under it and blank lines are
+// left out. When the selection holds no such line, or lines of two proposals
+// (other lines between them), what to select instead.
+struct SelectedProposal {
+  std::string lines;
+  std::optional<std::string> refusal;
+};
+SelectedProposal ProposalOfSelection(std::string_view selectedText);
+
 }  // namespace ked

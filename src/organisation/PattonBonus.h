@@ -6,8 +6,13 @@
 #include <string>
 
 #include "platform/LocaleFormat.h"
+#include "platform/TypedValue.h"
 
 namespace ked::orga {
+
+// The counts the panel and ked-cli take: the advice table's own.
+inline constexpr IntRange kPattonTeams{11, 30};
+inline constexpr IntRange kPattonRounds{5, 8};
 
 // The bonus in hundredths: 18 for 18 teams and 6 rounds (0,18). A zero divisor
 // (1 team, or 3 rounds) throws RuntimeFailure with the runtime's message.

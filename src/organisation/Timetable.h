@@ -14,6 +14,8 @@ namespace ked::orga {
 // The items of the radio group "Type", in order; None when no item is selected.
 enum class CompetitionType { None = -1, Paires = 0, Suisse = 1, Poule = 2 };
 
+inline constexpr int kMinDeals = 6;
+inline constexpr int kMaxDeals = 72;
 inline constexpr int kMinSessions = 1;
 inline constexpr int kMaxSessions = 6;
 inline constexpr int kGapCount = kMaxSessions - 1;

@@ -6,7 +6,7 @@
 namespace ked {
 
 std::string VpLine(int deals, int imps, const LocaleFormat& locale) {
-  const int margin = VpMargin(static_cast<uint8_t>(deals), static_cast<uint8_t>(imps));
+  const int margin = VpMarginOf(deals, imps);
   return WinnerVp(margin, locale) + " " + LoserVp(margin, locale);
 }
 

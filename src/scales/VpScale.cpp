@@ -1,5 +1,6 @@
 #include "scales/VpScale.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <mutex>
@@ -57,6 +58,11 @@ int VpMargin(uint8_t deals, uint8_t imps) {
   static std::array<Scale, 256> scales;
   std::call_once(worked[deals], [deals] { scales[deals] = CorrectedScale(deals); });
   return scales[deals][imps];
+}
+
+int VpMarginOf(int deals, int imps) {
+  return VpMargin(static_cast<uint8_t>(std::clamp(deals, 0, 255)),
+                  static_cast<uint8_t>(std::clamp(imps, 0, 255)));
 }
 
 std::string WinnerVp(int margin, const LocaleFormat& locale) {

@@ -9,10 +9,11 @@
 
 namespace ked {
 
-// The window's ranges: match lengths and IMP differences.
+// The window's ranges, and ked-cli's: match lengths and IMP differences. A
+// difference beyond the scale's top (15 x the root of the deals) is worth 20,00.
 inline constexpr int kVpMinDeals = 2;
 inline constexpr int kVpMaxDeals = 48;
-inline constexpr int kVpMaxImps = 90;
+inline constexpr int kVpMaxImps = 999;
 
 // The printed scale has one row per IMP difference from 0 to 87.
 inline constexpr int kVpScaleRows = 88;
@@ -21,6 +22,10 @@ inline constexpr int kVpScaleRows = 88;
 // IMP is worth no more than the one before, as in the WBF's published tables.
 // The scale of a match length is worked out once and kept.
 int VpMargin(uint8_t deals, uint8_t imps);
+
+// Any IMP difference of the window's range: those past 255 are at the top of
+// every scale, as 255 is.
+int VpMarginOf(int deals, int imps);
 
 // The continuous formula alone, rounded to hundredths: before the published
 // tables' correction, which raises some of these by 0,01.

@@ -93,5 +93,66 @@ TEST(ExtractSelection, HugeNumberIsAnErrorNotAnOverflow) {
   EXPECT_EQ(e.error, "'99999999999' n'est pas une valeur entière correcte");
 }
 
+// A selection of the catalogue as the director makes it: a proposal with its
+// heading and its setup lines, part of one, or more than one.
+TEST(ProposalOfSelection, KeepsTheMovementLinesOfOneProposal) {
+  const struct {
+    const char* name;
+    const char* selection;
+    const char* lines;  // nullptr: refused
+  } cases[] = {
+      {"HeadingAndLine",
+       "Proposition 1 - Howell complet : chaque paire rencontre toutes les autres.\r\n"
+       "Howell de 3 tables : 5X5 (25 donnes)",
+       "Howell de 3 tables : 5X5 (25 donnes)"},
+      {"TwoSectionsWithSetupLines",
+       "\r\nProposition 1 - Deux sections Mitchell de 8 et 7 tables, 8 tours.\r\n"
+       "Mitchell de 8 tables : 8X3 (24 donnes) section A\r\n"
+       "Mitchell de 7 tables : 8X3 (24 donnes) section B\r\n"
+       "  - Guéridon de la section A : entre les tables 4 et 5 ; pas de saut.\r\n"
+       "  - Relais de la section B : 7 tables pour 8 tours ; la table 8 manque.\r\n",
+       "Mitchell de 8 tables : 8X3 (24 donnes) section A\r\n"
+       "Mitchell de 7 tables : 8X3 (24 donnes) section B"},
+      {"LineAlone", "Howell entrelacés de 8 tables : 7X3", "Howell entrelacés de 8 tables : 7X3"},
+      {"LineFeedsAlone", "Mitchell de 7 : 7X4\nMitchell de 6 : 7X4\n",
+       "Mitchell de 7 : 7X4\r\nMitchell de 6 : 7X4"},
+      {"AnyCase", "howell de 7 tables : 13X2", "howell de 7 tables : 13X2"},
+      {"TwoProposals",
+       "Proposition 1 - Howell complet.\r\nHowell de 6 tables : 11X2 (22 donnes)\r\n\r\n"
+       "Proposition 2 - Mitchell élargi.\r\nMitchell élargi de 6 tables : 7X4 (28 donnes)",
+       nullptr},
+      {"HeadingOnly", "Proposition 1 - Howell complet : chaque paire rencontre toutes les autres.",
+       nullptr},
+      {"SetupLinesOnly", "  - Relais de la section B : 7 tables pour 8 tours ; la table 8 manque.",
+       nullptr},
+      {"Nothing", "", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SelectedProposal proposal = ProposalOfSelection(c.selection);
+    if (c.lines) {
+      EXPECT_EQ(proposal.lines, c.lines);
+      EXPECT_EQ(proposal.refusal, std::nullopt);
+    } else {
+      ASSERT_TRUE(proposal.refusal);
+      EXPECT_NE(proposal.refusal->find("lectionnez les lignes de mouvement"), std::string::npos)
+          << *proposal.refusal;
+    }
+  }
+}
+
+// The whole proposal sets what its movement lines say, not a plan of its heading.
+TEST(ProposalOfSelection, AWholeProposalExtractsItsSections) {
+  const SelectedProposal proposal = ProposalOfSelection(
+      "Proposition 1 - Deux sections Mitchell de 8 et 7 tables, 8 tours.\r\n"
+      "Mitchell de 8 tables : 8X3 (24 donnes) section A\r\n"
+      "Mitchell de 7 tables : 8X3 (24 donnes) section B\r\n"
+      "  - Guéridon de la section A : entre les tables 4 et 5 ; pas de saut.");
+  const Extraction e = ExtractSelection(proposal.lines);
+  EXPECT_EQ(e.error, std::nullopt);
+  EXPECT_EQ(e.settings, Start({{T::KindA, 0}, {T::TablesA, 8}, {T::Rounds, 8},
+                               {T::Sections, 2}, {T::KindB, 0}, {T::TablesB, 7}}));
+}
+
 }  // namespace
 }  // namespace ked

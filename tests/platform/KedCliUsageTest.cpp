@@ -85,7 +85,7 @@ class KedCliUsage : public ::testing::Test {
          "2 4,500000 red 4\n", {"12", "30", "--qualified"},
          {"--qualified", "10", "1", "2", "3", "4", "5", "6", "7"},
          {"--qualified", "71", "12", "30"}},
-        {{"vp"}, {"16", "20"}, "15,00 5,00\n", {"16", "--pdf"}, {"16", "20", "3"}, {"16", "91"}},
+        {{"vp"}, {"16", "20"}, "15,00 5,00\n", {"16", "--pdf"}, {"16", "20", "3"}, {"16", "1000"}},
         {{"gana"}, {"14"}, "1-14 15-28 29-42\n", {"14", "--start"}, {"14", "15"}, {"33"}},
         {{"pool"}, {teams}, "title Coupe de Belmorie", {teams, "--pdf"}, {teams, teams}, {}},
         {{"archive", "list"}, {archive}, "commis.doc\t", {}, {archive, "x"}, {}},

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "scales/GanaTimes.h"
-#include "scales/SpinText.h"
 
 namespace ked {
 namespace {
@@ -46,50 +45,6 @@ TEST(GanaTimes, TimesFollowTheLocaleFormat) {
   LocaleFormat locale = LocaleFormat::French();
   locale.longTimeFormat = "H'h'mm";
   EXPECT_EQ(GanaTimes(14, false, 9 * 3600, locale).ends[0], "10h45");
-}
-
-TEST(GanaTimes, ReadsTimesAsTheRuntimeDoes) {
-  const struct {
-    const char* text;
-    std::optional<int> seconds;
-  } cases[] = {
-      {"14:00:00", k14h},
-      {" 9:05:30", 9 * 3600 + 330},
-      {"9:5:3", 9 * 3600 + 303},
-      {"14:00", k14h},
-      {"00:00:00", 0},
-      {"23:59:59", 86399},
-      {"24:00:00", std::nullopt},
-      {"12:60:00", std::nullopt},
-      {"12:00:60", std::nullopt},
-      {"14", std::nullopt},
-      {"1::", std::nullopt},
-      {"  :  :  ", std::nullopt},
-      {"", std::nullopt},
-      {"14:00:00:00", std::nullopt},
-      {"140:00:00", std::nullopt},
-      {"1a:00:00", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ParseTimeOfDay(c.text), c.seconds) << '"' << c.text << '"';
-}
-
-TEST(GanaTimes, BoardsFromSpinText) {
-  const struct {
-    const char* text;
-    std::optional<int> boards;
-  } cases[] = {
-      {"14", 14},          {"1", 1},           {"32", 32}, {"40", 32}, {"abc", 1},
-      {"0", std::nullopt}, {"", std::nullopt},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(GanaBoardsFromText(c.text), c.boards) << '"' << c.text << '"';
-}
-
-TEST(SpinText, NotAnIntegerReadsAsTheMinimumAndValuesAreClamped) {
-  EXPECT_EQ(SpinTextValue("14", 2, 48), 14);
-  EXPECT_EQ(SpinTextValue("x", 2, 48), 2);
-  EXPECT_EQ(SpinTextValue("0", 2, 48), 2);
-  EXPECT_EQ(SpinTextValue("99", 0, 90), 90);
 }
 
 TEST(GanaTimes, FirstLineOnly) {

@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,6 +23,7 @@
 #include "platform/RuntimeConvert.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TypedFields.h"
 
 namespace ked {
 namespace {
@@ -65,9 +67,13 @@ void Check(QButtonGroup* group, int index) {
 }
 
 // The spin box shows the plan's value even where the runtime's rule lets it leave the range.
-void Show(QSpinBox* spin, const SpinValue& v) {
-  spin->setRange(std::min(v.min, v.value), std::max({v.min, v.max, v.value}));
+void Show(TypedSpinBox* spin, const SpinValue& v) {
+  spin->setRange({std::min(v.min, v.value), std::max({v.min, v.max, v.value})});
   spin->setValue(v.value);
+}
+
+TypedSpinBox* Spin(QWidget* parent, const char* name, const char* label, const SpinValue& v) {
+  return Named(new TypedSpinBox({v.min, v.max}, v.value, QString::fromUtf8(label), parent), name);
 }
 
 }  // namespace
@@ -76,15 +82,15 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
     : KedWindow(context, "TFMouvChoix", parent) {
   setWindowTitle(QString::fromUtf8("Util_Ked Choisir Mouvements Inter-Séances"));
 
-  SpPaires = NamedSpin(this, "SpPaires", 5, 72, plan_.Pairs());
-  SpSeance = NamedSpin(this, "SpSeance", 1, 3, 2);
+  SpPaires = Spin(this, "SpPaires", "Nb Paires", plan_.PairsSpin());
+  SpSeance = Spin(this, "SpSeance", "Nb Séances", {2, 1, 3});
   MemoPropositions = new QPlainTextEdit(this);
   MemoPropositions->setObjectName("Memo1");
   MemoPropositions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoPropositions->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // read whole, without scrolling sideways
   Bt_Analyser = Button(this, "Bt_Analyser", "Extraction de la sélection");
-  SpEd_Section = NamedSpin(this, "SpEd_Section", 1, 4, plan_.SectionCount().value);
-  SpEd_T = NamedSpin(this, "SpEd_T", 4, 14, plan_.Rounds().value);
+  SpEd_Section = Spin(this, "SpEd_Section", "Nb Sections", plan_.SectionCount());
+  SpEd_T = Spin(this, "SpEd_T", "Nb de Tours", plan_.Rounds());
 
   const char* groupNames[] = {"Rgp_A", "Rgp_B", "Rgp_C", "Rgp_D"};
   const char* groupCaptions[] = {"Section A", "Section B", "Section C", "Section D"};
@@ -93,8 +99,8 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
   for (int i = 0; i < 4; ++i) {
     groups_[i] = new QGroupBox(QString::fromUtf8(groupCaptions[i]), this);
     groups_[i]->setObjectName(groupNames[i]);
-    const SpinValue& v = plan_.TablesOf(static_cast<Section>(i));
-    tables_[i] = NamedSpin(this, spinNames[i], v.min, v.max, v.value);
+    const std::string label = std::string("Nb Tables de la ") + groupCaptions[i];
+    tables_[i] = Spin(this, spinNames[i], label.c_str(), plan_.TablesOf(static_cast<Section>(i)));
     tableLabels_[i] = Label(this, labelNames[i], "Nb Tables");
   }
   kinds_[0] = AddItems(groups_[0], {"Mitchell", "Elargi", "Appendice", "H. Entrelacés",
@@ -161,12 +167,13 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
   SpPaires->setEnabled(catalogue);
   SpSeance->setEnabled(catalogue);
 
-  connect(SpPaires, &QSpinBox::valueChanged, this, &TFMouvChoix::SpPairesChange);
-  connect(SpSeance, &QSpinBox::valueChanged, this, &TFMouvChoix::SpSeanceChange);
-  connect(SpEd_Section, &QSpinBox::valueChanged, this, &TFMouvChoix::SpEd_SectionChange);
-  connect(SpEd_T, &QSpinBox::valueChanged, this, &TFMouvChoix::SpEd_TChange);
+  // Each count is taken once typed whole (or stepped by the arrows).
+  connect(SpPaires, &TypedSpinBox::committed, this, &TFMouvChoix::SpPairesChange);
+  connect(SpSeance, &TypedSpinBox::committed, this, &TFMouvChoix::SpSeanceChange);
+  connect(SpEd_Section, &TypedSpinBox::committed, this, &TFMouvChoix::SpEd_SectionChange);
+  connect(SpEd_T, &TypedSpinBox::committed, this, &TFMouvChoix::SpEd_TChange);
   for (int i = 0; i < 4; ++i)
-    connect(tables_[i], &QSpinBox::valueChanged, this,
+    connect(tables_[i], &TypedSpinBox::committed, this,
             [this, i](int v) { SpEd_TablesChange(static_cast<Section>(i), v); });
   connect(kinds_[0], &QButtonGroup::idClicked, this, [this](int id) { plan_.SetKindA(id); });
   connect(kinds_[1], &QButtonGroup::idClicked, this, [this](int id) { plan_.SetKindB(id); });
@@ -241,12 +248,31 @@ void TFMouvChoix::SetMemoLines(const std::vector<std::string>& lines) {
   MemoPropositions->setPlainText(text.join('\n'));
 }
 
+// The whole lines that the selection touches, CR LF ended: a selection that
+// starts or ends inside a line takes the whole line.
+QString TFMouvChoix::SelectedLines() const {
+  const QTextCursor cursor = MemoPropositions->textCursor();
+  const QTextDocument* document = MemoPropositions->document();
+  const QTextBlock first = document->findBlock(cursor.selectionStart());
+  QTextBlock last = document->findBlock(cursor.selectionEnd());
+  // A drag down to the start of the next line does not select that line.
+  if (cursor.hasSelection() && last != first && cursor.selectionEnd() == last.position())
+    last = last.previous();
+  QStringList lines;
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    lines << block.text();
+    if (block == last) break;
+  }
+  return lines.join(QStringLiteral("\r\n"));
+}
+
 void TFMouvChoix::Bt_AnalyserClick() {
-  // Qt separates the selected lines with paragraph separators; the lines are CR LF ended.
-  QString selection = MemoPropositions->textCursor().selectedText();
-  selection.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-  selection.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-  const Extraction extraction = ExtractSelection(S(selection));
+  const SelectedProposal proposal = ProposalOfSelection(S(SelectedLines()));
+  if (proposal.refusal) {
+    ctx_.platform.MessageBox(MessageKind::Information, *proposal.refusal, BtnOk);
+    return;
+  }
+  const Extraction extraction = ExtractSelection(proposal.lines);
   plan_.Apply(extraction.settings);
   ShowPlan();
   if (extraction.error)

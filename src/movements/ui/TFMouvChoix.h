@@ -12,9 +12,10 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace ked {
+
+class TypedSpinBox;
 
 class TFMouvChoix : public KedWindow {
   Q_OBJECT
@@ -31,6 +32,7 @@ class TFMouvChoix : public KedWindow {
   void SpEd_TChange(int value);
   void SpEd_TablesChange(Section section, int value);
   void Bt_AnalyserClick();
+  QString SelectedLines() const;
   void BtFichierEquilibrageClick();
   void BtAideClick();
   void BtAideMouvementsClick();
@@ -42,15 +44,15 @@ class TFMouvChoix : public KedWindow {
   SectionPlan plan_;
   bool centred_ = false;
 
-  QSpinBox* SpPaires = nullptr;
-  QSpinBox* SpSeance = nullptr;
+  TypedSpinBox* SpPaires = nullptr;
+  TypedSpinBox* SpSeance = nullptr;
   QPlainTextEdit* MemoPropositions = nullptr;
   QPushButton* Bt_Analyser = nullptr;
-  QSpinBox* SpEd_Section = nullptr;
-  QSpinBox* SpEd_T = nullptr;
+  TypedSpinBox* SpEd_Section = nullptr;
+  TypedSpinBox* SpEd_T = nullptr;
   std::array<QGroupBox*, 4> groups_{};           // Rgp_A to Rgp_D
   std::array<QButtonGroup*, 3> kinds_{};         // items of Rgp_A, Rgp_B, Rgp_C
-  std::array<QSpinBox*, 4> tables_{};            // SpEd_A to SpEd_D
+  std::array<TypedSpinBox*, 4> tables_{};       // SpEd_A to SpEd_D
   std::array<QLabel*, 4> tableLabels_{};
   QPushButton* BtFichierEquilibrage = nullptr;
   QPushButton* BtAide = nullptr;

@@ -8,11 +8,14 @@ namespace {
 
 using namespace ked::orga;
 
-// Any count reads, as in the window while a number is typed; the advice
-// covers 9 to 32 teams and 5 to 8 rounds.
-const CommandSyntax kSyntax{
-    "patton", "TEAMS ROUNDS", {}, {{"TEAMS", 0, 999}, {"ROUNDS", 0, 99}},
-    2, 2};
+// The counts the window takes.
+const CommandSyntax kSyntax{"patton",
+                            "TEAMS ROUNDS",
+                            {},
+                            {{"TEAMS", kPattonTeams.low, kPattonTeams.high},
+                             {"ROUNDS", kPattonRounds.low, kPattonRounds.high}},
+                            2,
+                            2};
 
 int RunPatton(const Arguments& args, std::ostream& out, std::ostream& err) {
   const int teams = args.PositionalNumber(0), rounds = args.PositionalNumber(1);

@@ -7,6 +7,7 @@
 #include "organisation/Timetable.h"
 #include "platform/DateTime.h"
 #include "platform/RuntimeConvert.h"
+#include "platform/TypedValue.h"
 
 namespace ked::cli::organisation {
 namespace {
@@ -15,11 +16,11 @@ using namespace ked::orga;
 
 const CommandSyntax kSyntax{
     "timetable",
-    "--type Paires|Suisse|Poule|none --date YYYY-MM-DD --start HH:MM --sessions S --deals D "
+    "--type Paires|Suisse|Poule|none --date YYYY-MM-DD --start HH:MM|HHMM --sessions S --deals D "
     "[--screens] [--gaps G1,G2,...] [--pause N]... [--meal N]... [--participants P]",
     {Required(Text("--type")), Required(Text("--date")), Required(Text("--start")),
      Required(Number("--sessions", kMinSessions, kMaxSessions)),
-     Required(Number("--deals", 6, 72)), Switch("--screens"), Text("--gaps"),
+     Required(Number("--deals", kMinDeals, kMaxDeals)), Switch("--screens"), Text("--gaps"),
      Repeatable(Number("--pause", 1, kGapCount)), Repeatable(Number("--meal", 1, kGapCount)),
      Text("--participants")}};
 
@@ -41,17 +42,13 @@ std::optional<int> ReadDate(const std::string& text) {
   return DayNumberFromCivil(date);
 }
 
-// "9:30" or "09:30" as the time selector gives it: "09:30".
+// "9:30", "0930" or "09:30:00", as the window takes it: "09:30", the time
+// selector's form. A timetable counts whole minutes.
 std::optional<std::string> ReadStart(const std::string& text) {
-  int h = 0, m = 0;
-  char tail = 0;
-  const auto colon = text.find(':');
-  if (colon == std::string::npos || colon == 0 || colon > 2 || text.size() != colon + 3 ||
-      std::sscanf(text.c_str(), "%2d:%2d%c", &h, &m, &tail) != 2 || h > 23 || m > 59 || h < 0 ||
-      m < 0)
-    return std::nullopt;
+  const auto seconds = ParseTypedTime(text);
+  if (!seconds || *seconds % 60 != 0) return std::nullopt;
   char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", h, m);
+  std::snprintf(buf, sizeof buf, "%02d:%02d", *seconds / 3600, *seconds / 60 % 60);
   return std::string(buf);
 }
 
@@ -67,10 +64,10 @@ int RunTimetable(const Arguments& args, std::ostream& out, std::ostream& err) {
   in.date = *date;
   const std::string& startText = *args.Value("--start");
   const auto start = ReadStart(startText);
-  if (!start) return args.Refuse(err, NotATimeMessage(startText));
+  if (!start) return args.Refuse(err, NotATypedTimeMessage(startText));
   in.start = *start;
   in.sessions = args.Number("--sessions", kMinSessions);
-  in.deals = args.Number("--deals", 6);
+  in.deals = args.Number("--deals", kMinDeals);
   in.screens = args.Has("--screens");
 
   for (int n = 0; n < kGapCount; ++n) in.gap[n] = DefaultGap(in.type, n + 1).value_or(10);

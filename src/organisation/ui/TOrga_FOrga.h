@@ -13,7 +13,6 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimeEdit;
 class QVBoxLayout;
 
 namespace ked::orga {
@@ -22,6 +21,9 @@ class RangeSpinEdit;
 }  // namespace ked::orga
 
 namespace ked {
+
+class TypedSpinBox;
+class TypedTimeEdit;
 
 class TOrga_FOrga : public KedWindow {
   Q_OBJECT
@@ -72,18 +74,18 @@ class TOrga_FOrga : public KedWindow {
   // Timetable panel.
   orga::ChoiceRadioGroup* RgType = nullptr;
   QDateEdit* DateComp = nullptr;
-  QTimeEdit* Heure = nullptr;
+  TypedTimeEdit* Heure = nullptr;
   orga::ChoiceRadioGroup* RG1 = nullptr;
   QComboBox* Cb_Nb_Part = nullptr;
   QLabel* Lb_Part = nullptr;
-  orga::RangeSpinEdit* NbSe = nullptr;
-  orga::RangeSpinEdit* NbDo = nullptr;
+  TypedSpinBox* NbSe = nullptr;
+  TypedSpinBox* NbDo = nullptr;
   orga::ChoiceRadioGroup* Ecran = nullptr;
   std::array<QLabel*, orga::kGapCount> Pau{};
   std::array<QCheckBox*, orga::kGapCount> Ps{};
   std::array<QLabel*, orga::kGapCount> Rep{};
   std::array<QCheckBox*, orga::kGapCount> Pp{};
-  std::array<orga::RangeSpinEdit*, orga::kGapCount> Rp{};
+  std::array<TypedSpinBox*, orga::kGapCount> Rp{};
   QLineEdit* Sc0 = nullptr;
   std::array<QLineEdit*, orga::kMaxSessions> Sc{};
   std::array<QLineEdit*, orga::kMaxSessions> Sf{};
@@ -93,8 +95,8 @@ class TOrga_FOrga : public KedWindow {
   QPushButton* BtQuitterHoraires = nullptr;
 
   // Patton panel.
-  orga::RangeSpinEdit* NbEq = nullptr;
-  orga::RangeSpinEdit* NbTr = nullptr;
+  TypedSpinBox* NbEq = nullptr;
+  TypedSpinBox* NbTr = nullptr;
   QLineEdit* Bonus = nullptr;
   QLabel* Information = nullptr;
 

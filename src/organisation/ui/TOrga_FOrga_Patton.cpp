@@ -5,12 +5,11 @@
 #include <QLineEdit>
 
 #include "organisation/PattonBonus.h"
-#include "organisation/RuntimeFailure.h"
-#include "organisation/ui/RangeSpinEdit.h"
 #include "organisation/ui/TOrga_FOrga.h"
 #include "organisation/ui/WindowsColour.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TypedFields.h"
 
 namespace ked {
 
@@ -22,8 +21,8 @@ void TOrga_FOrga::BuildPattonPanel(QVBoxLayout* window) {
   window->addWidget(panel);
   auto* row = new QHBoxLayout(panel);
 
-  NbEq = Named(new RangeSpinEdit(11, 30, 18, panel), "NbEq");
-  NbTr = Named(new RangeSpinEdit(5, 8, 6, panel), "NbTr");
+  NbEq = Named(new TypedSpinBox(kPattonTeams, 18, "Nombre d'équipe", panel), "NbEq");
+  NbTr = Named(new TypedSpinBox(kPattonRounds, 6, "Tours", panel), "NbTr");
   Bonus = Named(new QLineEdit(panel), "Bonus");
   Bonus->setReadOnly(true);
   Information = Named(new QLabel(panel), "Information");
@@ -43,29 +42,20 @@ void TOrga_FOrga::BuildPattonPanel(QVBoxLayout* window) {
   row->addWidget(Information);
   row->addStretch();
 
-  connect(NbEq, &RangeSpinEdit::changed, this, &TOrga_FOrga::NbEqChange);
-  connect(NbTr, &RangeSpinEdit::changed, this, &TOrga_FOrga::NbTrChange);
+  // Computed once a count is typed whole, never from its first digit.
+  connect(NbEq, &TypedSpinBox::committed, this, &TOrga_FOrga::NbEqChange);
+  connect(NbTr, &TypedSpinBox::committed, this, &TOrga_FOrga::NbTrChange);
 }
 
-void TOrga_FOrga::NbEqChange() {
-  if (!NbEq->isEmpty()) ComputePatton();
-}
+void TOrga_FOrga::NbEqChange() { ComputePatton(); }
 
-void TOrga_FOrga::NbTrChange() {
-  if (!NbTr->isEmpty()) ComputePatton();
-}
+void TOrga_FOrga::NbTrChange() { ComputePatton(); }
 
 void TOrga_FOrga::ComputePatton() {
   const int teams = NbEq->value();
   const int rounds = NbTr->value();
-  int bonus = 0;
-  try {
-    bonus = PattonBonus(teams, rounds);
-  } catch (const RuntimeFailure& failure) {
-    ShowFailure(failure.what());
-    return;
-  }
-  Bonus->setText(Q(BonusText(bonus, ctx_.locale)));
+  // Within the fields' ranges no divisor is zero.
+  Bonus->setText(Q(BonusText(PattonBonus(teams, rounds), ctx_.locale)));
   // Outside the advice table, colour and text stay as they were.
   if (auto advice = AdviceFor(teams, rounds)) {
     SetFieldColour(Bonus, AdviceColour(*advice));

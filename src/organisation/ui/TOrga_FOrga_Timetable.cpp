@@ -7,15 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
+#include <QTime>
 
 #include "organisation/RuntimeFailure.h"
 #include "organisation/ui/ChoiceRadioGroup.h"
-#include "organisation/ui/RangeSpinEdit.h"
 #include "organisation/ui/TOrga_FOrga.h"
 #include "platform/DateTime.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TypedFields.h"
 
 namespace ked {
 
@@ -48,8 +48,11 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
   DateComp = Named(new QDateEdit(panel), "DateComp");
   DateComp->setCalendarPopup(true);
   DateComp->setDisplayFormat(Q(ctx_.locale.shortDateFormat));
-  Heure = Named(new QTimeEdit(QTime(14, 0), panel), "Heure");
-  Heure->setDisplayFormat("HH:mm");
+  // Typed as 15:30 or 1530, shown with two-digit hours as the computation reads it.
+  Heure = Named(new TypedTimeEdit(
+                    14 * 3600, [](int seconds) { return QTime(0, 0).addSecs(seconds).toString("HH:mm"); },
+                    panel, TypedTimeEdit::WholeMinutes),
+                "Heure");
   RG1 = Named(new ChoiceRadioGroup("", {"09h30", "13h30"}, Qt::Horizontal, panel), "RG1");
   top->addWidget(RgType);
   top->addWidget(DateComp);
@@ -60,8 +63,8 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
 
   // Shape of the day.
   auto* shape = new QHBoxLayout;
-  NbSe = Named(new RangeSpinEdit(kMinSessions, kMaxSessions, 2, panel), "NbSe");
-  NbDo = Named(new RangeSpinEdit(6, 72, 27, panel), "NbDo");
+  NbSe = Named(new TypedSpinBox({kMinSessions, kMaxSessions}, 2, "Séances", panel), "NbSe");
+  NbDo = Named(new TypedSpinBox({kMinDeals, kMaxDeals}, 27, "Nombre de donnes", panel), "NbDo");
   Ecran = Named(new ChoiceRadioGroup("Ecrans", {"Avec", "Sans"}, Qt::Horizontal, panel), "Ecran");
   Ecran->setItemIndex(1);
   Cb_Nb_Part = Named(new QComboBox(panel), "Cb_Nb_Part");
@@ -94,7 +97,11 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
     Ps[n] = Named(new QCheckBox(panel), "Ps" + number);
     Rep[n] = Named(new QLabel("Repas", panel), "Rep" + number);
     Pp[n] = Named(new QCheckBox(panel), "Pp" + number);
-    Rp[n] = Named(new RangeSpinEdit(kMinGap, kMaxGap, kInitialGaps[n], panel), "Rp" + number);
+    Rp[n] = Named(new TypedSpinBox({kMinGap, kMaxGap}, kInitialGaps[n],
+                                   "Minutes entre les séances " + number + " et " +
+                                       QString::number(n + 2),
+                                   panel),
+                  "Rp" + number);
     const int column = 2 + 2 * n;
     grid->addWidget(Pau[n], 2, column);
     grid->addWidget(Ps[n], 3, column);
@@ -128,12 +135,13 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
   connect(RG1, &ChoiceRadioGroup::itemClicked, this, &TOrga_FOrga::RG1Click);
   connect(Ecran, &ChoiceRadioGroup::itemClicked, this, &TOrga_FOrga::TimetableFieldChange);
   connect(DateComp, &QDateEdit::dateChanged, this, &TOrga_FOrga::TimetableFieldChange);
-  connect(Heure, &QTimeEdit::timeChanged, this, &TOrga_FOrga::TimetableFieldChange);
-  connect(NbDo, &RangeSpinEdit::changed, this, &TOrga_FOrga::TimetableFieldChange);
-  connect(NbSe, &RangeSpinEdit::changed, this, &TOrga_FOrga::NbSeChange);
+  // A number or a time counts once it is typed whole.
+  connect(Heure, &TypedTimeEdit::committed, this, &TOrga_FOrga::TimetableFieldChange);
+  connect(NbDo, &TypedSpinBox::committed, this, &TOrga_FOrga::TimetableFieldChange);
+  connect(NbSe, &TypedSpinBox::committed, this, &TOrga_FOrga::NbSeChange);
   connect(Cb_Nb_Part, &QComboBox::editTextChanged, this, &TOrga_FOrga::Cb_Nb_PartChange);
   for (int n = 0; n < kGapCount; ++n) {
-    connect(Rp[n], &RangeSpinEdit::changed, this, &TOrga_FOrga::TimetableFieldChange);
+    connect(Rp[n], &TypedSpinBox::committed, this, &TOrga_FOrga::TimetableFieldChange);
     connect(Ps[n], &QCheckBox::toggled, this, [this, n] { PsClick(n); });
     connect(Pp[n], &QCheckBox::toggled, this, [this, n] { PpClick(n); });
   }
@@ -163,8 +171,9 @@ void TOrga_FOrga::RgTypeClick(int item) {
 }
 
 void TOrga_FOrga::RG1Click(int item) {
-  Heure->setTime(item == 0 ? QTime(9, 30) : QTime(13, 30));
-  RefreshTimetable();
+  const int start = item == 0 ? 9 * 3600 + 30 * 60 : 13 * 3600 + 30 * 60;
+  if (Heure->seconds() == start) RefreshTimetable();
+  else Heure->setSeconds(start);  // its change recomputes
 }
 
 void TOrga_FOrga::PsClick(int gap) {
@@ -203,13 +212,9 @@ void TOrga_FOrga::Cb_Nb_PartChange() {
     if (Ps[n]->isChecked() && !SetPauseGap(n)) return;
 }
 
-void TOrga_FOrga::NbSeChange() {
-  if (!NbSe->isEmpty()) RefreshTimetable();
-}
+void TOrga_FOrga::NbSeChange() { RefreshTimetable(); }
 
-void TOrga_FOrga::TimetableFieldChange() {
-  if (!NbDo->isEmpty()) RefreshTimetable();
-}
+void TOrga_FOrga::TimetableFieldChange() { RefreshTimetable(); }
 
 void TOrga_FOrga::RefreshTimetable() {
   WriteTimetable(orga::BuildTimetable(ReadTimetable(), ctx_.locale));
@@ -220,7 +225,7 @@ TimetableInput TOrga_FOrga::ReadTimetable() const {
   in.type = static_cast<CompetitionType>(RgType->itemIndex());
   const QDate date = DateComp->date();
   in.date = DayNumberFromCivil({date.year(), date.month(), date.day()});
-  in.start = S(Heure->time().toString("HH:mm"));
+  in.start = S(Heure->committedText());
   in.sessions = NbSe->value();
   in.deals = NbDo->value();
   in.screens = Ecran->itemIndex() == 0;

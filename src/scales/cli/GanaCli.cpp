@@ -2,7 +2,7 @@
 #include <array>
 
 #include "cli/CliRegistry.h"
-#include "platform/RuntimeConvert.h"
+#include "platform/TypedValue.h"
 #include "scales/GanaTimes.h"
 #include "scales/cli/GanaPdf.h"
 #include "scales/ScaleListings.h"
@@ -12,7 +12,7 @@ namespace {
 using namespace ked::cli;
 
 const CommandSyntax kSyntax{"gana",
-                            "BOARDS [--no-screens] [--start HH:MM:SS] [--pdf OUT.pdf [--cards] "
+                            "BOARDS [--no-screens] [--start HH:MM[:SS]] [--pdf OUT.pdf [--cards] "
                             "[--teams A;B;C] [--tables T1;T2;T3] [--half-time]]",
                             {Switch("--no-screens"), Text("--start"), Text("--pdf"),
                              Switch("--cards"), Text("--teams"), Text("--tables"),
@@ -57,8 +57,8 @@ int PrintGana(const Arguments& args, int start, bool screens, const std::string&
 int RunGana(const Arguments& args, std::ostream& out, std::ostream& err) {
   int start = 14 * 3600;  // the window's start of play
   if (const std::string* text = args.Value("--start")) {
-    const auto parsed = ked::ParseTimeOfDay(*text);
-    if (!parsed) return args.Refuse(err, ked::NotATimeMessage(*text));
+    const auto parsed = ked::ParseTypedTime(*text);
+    if (!parsed) return args.Refuse(err, ked::NotATypedTimeMessage(*text));
     start = *parsed;
   }
   const bool screens = !args.Has("--no-screens");

@@ -6,15 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 
 #include "platform/FileIO.h"
 #include "platform/Messages.h"
-#include "platform/RuntimeConvert.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TypedFields.h"
 #include "scales/GanaTimes.h"
-#include "scales/SpinText.h"
 
 namespace ked {
 
@@ -25,13 +23,14 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, const char* text) {
   return box;
 }
 
-// One or two hour digits, then minutes and seconds; the colons are part of the text.
-QLineEdit* MakeTimeBox(QWidget* parent, const char* name, const char* text) {
-  auto* box = MakeBox(parent, name, "");
-  box->setInputMask("09:99:99;_");
-  box->setText(text);
-  return box;
+// Typed as 15:30, 1530 or 15:30:00; shown in the locale's long time format.
+TypedTimeEdit* MakeTimeBox(QWidget* parent, const char* name, int seconds,
+                           const LocaleFormat& locale) {
+  auto format = [locale](int secondsOfDay) { return Q(FormatLongTime(secondsOfDay, locale)); };
+  return Named(new TypedTimeEdit(seconds, format, parent), name);
 }
+
+constexpr int Hms(int h, int m, int s) { return h * 3600 + m * 60 + s; }
 
 QLabel* MakeLabel(QWidget* parent, const char* text) {
   return new QLabel(QString::fromUtf8(text), parent);
@@ -45,10 +44,9 @@ TUtilGhaF::TUtilGhaF(AppContext& context, QWidget* parent)
     : KedWindow(context, "TUtilGhaF", parent) {
   setWindowTitle("GaNa");
 
-  NbEtuis = new QSpinBox(this);
-  NbEtuis->setObjectName("NbEtuis");
-  NbEtuis->setRange(kGanaMinBoards, kGanaMaxBoards);
-  NbEtuis->setValue(14);
+  NbEtuis = Named(new TypedSpinBox({kGanaMinBoards, kGanaMaxBoards}, 14,
+                                   QString::fromUtf8("Nombre d'étuis par mi-temps"), this),
+                  "NbEtuis");
   RdBtAvecEcrans = new QRadioButton(QString::fromUtf8("Avec écrans"), this);
   RdBtAvecEcrans->setObjectName("RdBtAvecEcrans");
   RdBtAvecEcrans->setChecked(true);
@@ -65,10 +63,10 @@ TUtilGhaF::TUtilGhaF(AppContext& context, QWidget* parent)
   SeA = MakeBox(this, "SeA", "1-14");
   SeB = MakeBox(this, "SeB", "15-28");
   SeC = MakeBox(this, "SeC", "29-42");
-  Ho1 = MakeTimeBox(this, "Ho1", "14:00:00");
-  Ho2 = MakeTimeBox(this, "Ho2", "15:55:30");
-  Ho3 = MakeTimeBox(this, "Ho3", "17:51:00");
-  Ho4 = MakeTimeBox(this, "Ho4", "19:46:30");
+  Ho1 = MakeTimeBox(this, "Ho1", Hms(14, 0, 0), ctx_.locale);
+  Ho2 = MakeTimeBox(this, "Ho2", Hms(15, 55, 30), ctx_.locale);
+  Ho3 = MakeTimeBox(this, "Ho3", Hms(17, 51, 0), ctx_.locale);
+  Ho4 = MakeTimeBox(this, "Ho4", Hms(19, 46, 30), ctx_.locale);
 
   CkBxMiTemps = new QCheckBox("Avec mi-temps", this);
   CkBxMiTemps->setObjectName("CkBxMiTemps");
@@ -107,10 +105,9 @@ TUtilGhaF::TUtilGhaF(AppContext& context, QWidget* parent)
     frReport1GetValue(name, value);
   };
 
-  // The editor's own signal: the spin box keeps quiet about texts out of its range (0).
-  connect(NbEtuis->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
-          &TUtilGhaF::NbEtuisChange);
-  connect(Ho1, &QLineEdit::textChanged, this, &TUtilGhaF::Ho1Change);
+  // The series and the times follow a value once it is typed whole.
+  connect(NbEtuis, &TypedSpinBox::committed, this, &TUtilGhaF::NbEtuisChange);
+  connect(Ho1, &TypedTimeEdit::committed, this, &TUtilGhaF::Ho1Change);
   connect(RdBtAvecEcrans, &QRadioButton::clicked, this, &TUtilGhaF::RdBtAvecEcransClick);
   connect(RdBtSansEcran, &QRadioButton::clicked, this, &TUtilGhaF::RdBtSansEcranClick);
   connect(BpFiches, &QPushButton::clicked, this, &TUtilGhaF::BpFichesClick);
@@ -119,9 +116,7 @@ TUtilGhaF::TUtilGhaF(AppContext& context, QWidget* parent)
 }
 
 void TUtilGhaF::NbEtuisChange() {
-  const auto boards = GanaBoardsFromText(S(NbEtuis->cleanText()));
-  if (!boards) return;
-  const auto series = GanaSeries(*boards);
+  const auto series = GanaSeries(NbEtuis->value());
   SeA->setText(Q(series[0]));
   SeB->setText(Q(series[1]));
   SeC->setText(Q(series[2]));
@@ -133,17 +128,10 @@ void TUtilGhaF::RdBtAvecEcransClick() { ShowTimes(); }
 void TUtilGhaF::RdBtSansEcranClick() { ShowTimes(); }
 
 void TUtilGhaF::ShowTimes() {
-  const std::string startText = S(Ho1->text());
-  const auto start = ParseTimeOfDay(startText);
-  if (!start) {
-    ctx_.platform.ShowMessage(NotATimeMessage(startText));
-    return;
-  }
-  const int boards = SpinTextValue(S(NbEtuis->cleanText()), kGanaMinBoards, kGanaMaxBoards);
-  const GanaSchedule schedule = GanaTimes(boards, RdBtAvecEcrans->isChecked(), *start, ctx_.locale);
-  Ho2->setText(Q(schedule.ends[0]));
-  Ho3->setText(Q(schedule.ends[1]));
-  Ho4->setText(Q(schedule.ends[2]));
+  const auto ends = GanaEndSeconds(NbEtuis->value(), RdBtAvecEcrans->isChecked(), Ho1->seconds());
+  Ho2->setSeconds(ends[0]);
+  Ho3->setSeconds(ends[1]);
+  Ho4->setSeconds(ends[2]);
 }
 
 void TUtilGhaF::BpFichesClick() { Print("ghanafm.frf"); }
@@ -178,7 +166,7 @@ void TUtilGhaF::frReport1GetValue(const std::string& name, ReportValue& value) {
   };
   const struct {
     const char* name;
-    const QLineEdit* box;
+    const TypedTimeEdit* box;
   } times[] = {
       {"Time1", Ho1},
       {"Time2", Ho2},
@@ -188,10 +176,9 @@ void TUtilGhaF::frReport1GetValue(const std::string& name, ReportValue& value) {
   for (const auto& field : firstLines)
     if (name == field.name) value = FirstLineOf(field.box);
   for (const auto& field : times)
-    if (name == field.name) value = S(field.box->text());
+    if (name == field.name) value = S(field.box->committedText());
   if (name == "NbDo")
-    value = static_cast<long long>(
-        SpinTextValue(S(NbEtuis->cleanText()), kGanaMinBoards, kGanaMaxBoards));
+    value = static_cast<long long>(NbEtuis->value());
   else if (name == "MiTemps")
     value = !CkBxMiTemps->isChecked();  // true without a half-time, as the templates read it
 }

@@ -9,9 +9,11 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 
 namespace ked {
+
+class TypedSpinBox;
+class TypedTimeEdit;
 
 // The names frReport1GetValue answers for "ghanafm.frf" and "ghanagk.frf", with
 // a sample of each (the designer's list).
@@ -35,7 +37,7 @@ class TUtilGhaF : public KedWindow {
   void ShowTimes();
   void Print(const char* templateName);
 
-  QSpinBox* NbEtuis;
+  TypedSpinBox* NbEtuis;
   QRadioButton* RdBtAvecEcrans;
   QRadioButton* RdBtSansEcran;
   QLineEdit* EqA;
@@ -47,10 +49,10 @@ class TUtilGhaF : public KedWindow {
   QLineEdit* SeA;
   QLineEdit* SeB;
   QLineEdit* SeC;
-  QLineEdit* Ho1;
-  QLineEdit* Ho2;
-  QLineEdit* Ho3;
-  QLineEdit* Ho4;
+  TypedTimeEdit* Ho1;
+  TypedTimeEdit* Ho2;
+  TypedTimeEdit* Ho3;
+  TypedTimeEdit* Ho4;
   QCheckBox* CkBxMiTemps;
   QPushButton* BpFiches;
   QPushButton* BpVierge;

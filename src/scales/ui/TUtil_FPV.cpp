@@ -4,11 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
-#include "scales/SpinText.h"
+#include "platform/ui/TypedFields.h"
 #include "scales/VpScale.h"
 #include "scales/ui/VpScaleReport.h"
 
@@ -28,9 +27,8 @@ TUtil_FPV::TUtil_FPV(AppContext& context, QWidget* parent)
     : KedWindow(context, "TUtil_FPV", parent) {
   setWindowTitle(QString::fromUtf8("Calcul des barêmes : IMPs -> PV"));
 
-  SpDonnes = NamedSpin(this, "SpDonnes", kVpMinDeals, kVpMaxDeals, 14);
-  SpImps = NamedSpin(this, "SpImps", 0, kVpMaxImps, 0);
-  SpImps->findChild<QLineEdit*>()->setMaxLength(2);
+  SpDonnes = Named(new TypedSpinBox({kVpMinDeals, kVpMaxDeals}, 14, "Nb Donnes", this), "SpDonnes");
+  SpImps = Named(new TypedSpinBox({0, kVpMaxImps}, 0, "IMPSs", this), "SpImps");
   EdGagnant = MakeResultBox(this, "EdGagnant");
   EdPerdant = MakeResultBox(this, "EdPerdant");
   BtImpression = new QPushButton("Impression", this);
@@ -57,33 +55,25 @@ TUtil_FPV::TUtil_FPV(AppContext& context, QWidget* parent)
     frReport1GetValue(name, value);
   };
 
-  // The editor's own signal: the spin box keeps quiet about texts out of its range.
-  connect(SpDonnes->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
-          &TUtil_FPV::SpDonnesChange);
-  connect(SpImps->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &TUtil_FPV::SpImpsChange);
+  // The VP follow a number once it is typed whole.
+  connect(SpDonnes, &TypedSpinBox::committed, this, &TUtil_FPV::SpDonnesChange);
+  connect(SpImps, &TypedSpinBox::committed, this, &TUtil_FPV::SpImpsChange);
   connect(BtImpression, &QPushButton::clicked, this, &TUtil_FPV::BtImpressionClick);
   connect(BtFermer, &QPushButton::clicked, this, &TUtil_FPV::BtFermerClick);
 }
 
-int TUtil_FPV::Deals() const {
-  return SpinTextValue(S(SpDonnes->cleanText()), kVpMinDeals, kVpMaxDeals);
-}
-int TUtil_FPV::Imps() const { return SpinTextValue(S(SpImps->cleanText()), 0, kVpMaxImps); }
+int TUtil_FPV::Deals() const { return SpDonnes->value(); }
+int TUtil_FPV::Imps() const { return SpImps->value(); }
 
 void TUtil_FPV::ShowVp() {
-  const int margin = VpMargin(static_cast<uint8_t>(Deals()), static_cast<uint8_t>(Imps()));
+  const int margin = VpMarginOf(Deals(), Imps());
   EdGagnant->setText(Q(WinnerVp(margin, ctx_.locale)));
   EdPerdant->setText(Q(LoserVp(margin, ctx_.locale)));
 }
 
-// While the director retypes a field its text is empty: the results stay.
-void TUtil_FPV::SpDonnesChange() {
-  if (!SpDonnes->cleanText().isEmpty()) ShowVp();
-}
+void TUtil_FPV::SpDonnesChange() { ShowVp(); }
 
-void TUtil_FPV::SpImpsChange() {
-  if (!SpImps->cleanText().isEmpty()) ShowVp();
-}
+void TUtil_FPV::SpImpsChange() { ShowVp(); }
 
 void TUtil_FPV::BtImpressionClick() {
   SetVpScaleRows(frUserDataset1);

@@ -6,9 +6,10 @@
 
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace ked {
+
+class TypedSpinBox;
 
 class TUtil_FPV : public KedWindow {
   Q_OBJECT
@@ -26,8 +27,8 @@ class TUtil_FPV : public KedWindow {
   int Imps() const;
   void ShowVp();
 
-  QSpinBox* SpDonnes;
-  QSpinBox* SpImps;
+  TypedSpinBox* SpDonnes;
+  TypedSpinBox* SpImps;
   QLineEdit* EdGagnant;
   QLineEdit* EdPerdant;
   QPushButton* BtImpression;

@@ -4,13 +4,13 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 #include <memory>
 
 #include "movements/SeedingGrid.h"
 #include "movements/ui/TFMouvChoix.h"
 #include "platform/FileIO.h"
+#include "platform/ui/TypedFields.h"
 #include "support/BadBytes.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
@@ -25,16 +25,17 @@ class MovementsWindowRobustness : public ::testing::Test {
     window = std::make_unique<TFMouvChoix>(context);
     window->show();
   }
-  QSpinBox* Spin(const char* name) {
-    QSpinBox* spin = window->findChild<QSpinBox*>(name);
+  TypedSpinBox* Spin(const char* name) {
+    TypedSpinBox* spin = window->findChild<TypedSpinBox*>(name);
     EXPECT_NE(spin, nullptr) << name;
     return spin;
   }
   void Type(const char* name, const char* keys) {
-    QSpinBox* spin = Spin(name);
+    TypedSpinBox* spin = Spin(name);
     spin->setFocus();
     spin->selectAll();
     QTest::keyClicks(spin, keys);
+    QTest::keyClick(spin, Qt::Key_Enter);
   }
   void Click(const char* name) {
     QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
@@ -68,9 +69,9 @@ TEST_F(MovementsWindowRobustness, TypedValuesStayInTheirRange) {
   for (const char* name : {"SpPaires", "SpSeance", "SpEd_Section", "SpEd_T", "SpEd_A", "SpEd_B"}) {
     for (const char* typed : {"99999", "-3", "zz", "0"}) {
       Type(name, typed);
-      QSpinBox* spin = Spin(name);
-      EXPECT_GE(spin->value(), spin->minimum()) << name << " " << typed;
-      EXPECT_LE(spin->value(), spin->maximum()) << name << " " << typed;
+      TypedSpinBox* spin = Spin(name);
+      EXPECT_GE(spin->value(), spin->range().low) << name << " " << typed;
+      EXPECT_LE(spin->value(), spin->range().high) << name << " " << typed;
     }
   }
   // Whatever was typed, the seeding file is either refused with a message or written.

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 #include <filesystem>
@@ -18,8 +17,10 @@
 
 #include "platform/FileIO.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TypedFields.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "support/ui/TypingSupport.h"
 
 namespace ked {
 namespace {
@@ -44,12 +45,14 @@ class TFMouvChoixTest : public ::testing::Test {
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  QSpinBox* Spin(const char* name) { return Get<QSpinBox>(name); }
+  TypedSpinBox* Spin(const char* name) { return Get<TypedSpinBox>(name); }
   int Value(const char* name) { return Spin(name)->value(); }
+  // Typed over the field's text, then Enter.
   void Type(const char* name, int value) {
-    QSpinBox* spin = Spin(name);
+    TypedSpinBox* spin = Spin(name);
     spin->selectAll();
     QTest::keyClicks(spin, QString::number(value));
+    QTest::keyClick(spin, Qt::Key_Enter);
   }
   void Click(const char* name) { QTest::mouseClick(Get<QPushButton>(name), Qt::LeftButton); }
   QString MemoText() { return Get<QPlainTextEdit>("Memo1")->toPlainText(); }
@@ -148,7 +151,7 @@ TEST_F(TFMouvChoixTest, SectionBTakesItsTablesFromSectionA) {
   EXPECT_FALSE(Spin("SpEd_C")->isVisible());
   Type("SpEd_B", 6);
   EXPECT_EQ(Value("SpEd_A"), 7);
-  EXPECT_EQ(Spin("SpEd_B")->maximum(), 12);
+  EXPECT_EQ(Spin("SpEd_B")->range().high, 12);
 }
 
 TEST_F(TFMouvChoixTest, BackToOneSectionGivesEveryTableToA) {
@@ -189,6 +192,113 @@ TEST_F(TFMouvChoixTest, ExtractionOfTheSelectedProposal) {
   EXPECT_EQ(Value("SpEd_A"), 8);
   EXPECT_EQ(Value("SpEd_T"), 7);
   EXPECT_EQ(Value("SpEd_Section"), 1);
+}
+
+// The installed catalogue, a block chosen: its memo lines from the first that
+// starts with `from` to the one that starts with `to`, selected by a drag
+// that starts and ends inside them.
+class CatalogueSelection : public TFMouvChoixTest {
+ protected:
+  void SetUp() override {
+    Create(ReadFileBytes(std::string(KED_TEST_BIN_DIR) + "/Mouvements.txt").value_or(""));
+  }
+  int LineStarting(const QString& start) {
+    auto* memo = Get<QPlainTextEdit>("Memo1");
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+      if (b.text().startsWith(start)) return b.blockNumber();
+    ADD_FAILURE() << start.toStdString() << " in\n" << MemoText().toStdString();
+    return 0;
+  }
+  void Select(const QString& from, const QString& to) {
+    auto* memo = Get<QPlainTextEdit>("Memo1");
+    const QTextBlock first = memo->document()->findBlockByNumber(LineStarting(from));
+    const QTextBlock last = memo->document()->findBlockByNumber(LineStarting(to));
+    QTextCursor c(memo->document());
+    c.setPosition(first.position() + 3);
+    c.setPosition(last.position() + 2, QTextCursor::KeepAnchor);
+    memo->setTextCursor(c);
+    Click("Bt_Analyser");
+  }
+  // Sections, kind of A, tables A to D, rounds.
+  std::vector<int> Plan() {
+    return {Value("SpEd_Section"), CheckedKind("Rgp_A"), Value("SpEd_A"), Value("SpEd_B"),
+            Value("SpEd_C"),       Value("SpEd_D"),      Value("SpEd_T")};
+  }
+};
+
+TEST_F(CatalogueSelection, AWholeProposalGivesItsPlan) {
+  const struct {
+    int sessions, pairs;
+    const char* from;
+    const char* to;
+    std::vector<int> plan;
+  } cases[] = {
+      // Heading and movement line: one Howell of 3 tables in 5 rounds.
+      {1, 6, "Proposition 1", "Howell de 3", {1, 4, 3, 0, 0, 0, 5}},
+      // Heading, two sections and their setup lines: Mitchells of 8 and 7 tables.
+      {1, 30, "Proposition 1", "  - Guéridon de la section B", {2, 0, 8, 7, 0, 0, 8}},
+      // The movement line alone, as before.
+      {1, 6, "Howell de 3", "Howell de 3", {1, 4, 3, 0, 0, 0, 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pairs) + " paires, de « " + c.from + " » à « " + c.to + " »");
+    platform.Clear();
+    Type("SpSeance", c.sessions);
+    Type("SpPaires", c.pairs);
+    Select(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+    EXPECT_EQ(Plan(), c.plan);
+    EXPECT_EQ(platform.Count("MessageBox") + platform.Count("ShowMessage"), 0u);
+  }
+}
+
+// A selection without a movement line, or across two proposals, says what to
+// select and changes nothing.
+TEST_F(CatalogueSelection, ASelectionOfNoOrTwoProposalsSaysWhatToSelect) {
+  Type("SpSeance", 1);
+  Type("SpPaires", 11);  // a Howell, then an extended Mitchell
+  const std::vector<int> before = Plan();
+  const struct {
+    const char* from;
+    const char* to;
+  } cases[] = {{"11 paires", "11 paires"}, {"Proposition 1", "Proposition 1"},
+               {"Proposition 1", "Mitchell élargi de 6"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("de « ") + c.from + " » à « " + c.to + " »");
+    platform.Clear();
+    Select(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+    EXPECT_EQ(Plan(), before);
+    const auto boxes = platform.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, MessageKind::Information);
+    EXPECT_NE(boxes[0].text.find("lectionnez les lignes de mouvement"), std::string::npos)
+        << boxes[0].text;
+  }
+}
+
+// The pairs are taken as typed or refused; section A always holds the tables
+// of the pairs shown.
+TEST_F(TFMouvChoixTest, PairsAreTakenAsTypedOrRefused) {
+  Create(kCatalogue);
+  test::ExpectTypedCases(Spin("SpPaires"), test::RangeCases(Spin("SpPaires")->range()), platform,
+                         [&] {
+                           EXPECT_EQ(Value("SpEd_A"), (Value("SpPaires") + 1) / 2);
+                           EXPECT_EQ(Value("SpEd_Section"), 1);
+                         });
+}
+
+// 999 pairs is refused with the range, not kept as 9.
+TEST_F(TFMouvChoixTest, PairsOutOfRangeAreRefusedWithTheRange) {
+  Create(kCatalogue);
+  TypedSpinBox* pairs = Spin("SpPaires");
+  pairs->selectAll();
+  QTest::keyClicks(pairs, "999");
+  EXPECT_EQ(pairs->text(), "999");
+  QTest::keyClick(pairs, Qt::Key_Enter);
+  EXPECT_EQ(Value("SpPaires"), 26);
+  EXPECT_EQ(pairs->refusal().toStdString(),
+            "Nb Paires : un nombre de 5 à 72 est attendu (« 999 » tapé)");
+  EXPECT_EQ(Value("SpEd_A"), 13);
+  EXPECT_EQ(platform.Count("MessageBox") + platform.Count("ShowMessage"), 0u);
 }
 
 TEST_F(TFMouvChoixTest, ExtractionOfTwoSectionsTakesSectionAFromTheRemainder) {

@@ -19,6 +19,7 @@
 #include "platform/DateTime.h"
 #include "platform/LocaleFormat.h"
 #include "platform/ui/AppContext.h"
+#include "platform/ui/TypedFields.h"
 #include "support/FakePlatform.h"
 
 namespace ked::test {
@@ -67,12 +68,14 @@ class OrgaWindowTest : public ::testing::Test {
     return widget;
   }
   RangeSpinEdit* Spin(const QString& name) const { return Find<RangeSpinEdit>(name); }
+  TypedSpinBox* Typed(const QString& name) const { return Find<TypedSpinBox>(name); }
   QCheckBox* Box(const QString& name) const { return Find<QCheckBox>(name); }
   ChoiceRadioGroup* Group(const QString& name) const { return Find<ChoiceRadioGroup>(name); }
   QString Text(const QString& name) const {
     if (auto* edit = window->findChild<QLineEdit*>(name)) return edit->text();
     if (auto* label = window->findChild<QLabel*>(name)) return label->text();
     if (auto* spin = window->findChild<RangeSpinEdit*>(name)) return spin->text();
+    if (auto* spin = window->findChild<TypedSpinBox*>(name)) return spin->text();
     if (auto* combo = window->findChild<QComboBox*>(name)) return combo->currentText();
     ADD_FAILURE() << "no control " << name.toStdString();
     return {};

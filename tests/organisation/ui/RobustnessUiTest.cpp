@@ -1,6 +1,7 @@
 // Every field of the organisation window typed far out of its range, while it is
 // typed (when the calculators already run on the text) and once it is left.
 #include "OrgaWindowFixture.h"
+#include "support/ui/TypingSupport.h"
 
 namespace ked::test {
 namespace {
@@ -24,6 +25,21 @@ TEST_F(OrgaWindowTest, EveryFieldTypedOutOfRangeComputesAndComesBackIntoRange) {
         }
       }
       field->setValue(field->minimum());
+    }
+  }
+  // The fields read when left: whatever is typed, they keep a value of their range.
+  for (int type : {0, 1, 2, -1}) {
+    Preset(type);
+    for (TypedSpinBox* field : window->findChildren<TypedSpinBox*>()) {
+      if (!field->isEnabled()) continue;
+      ++exercised;
+      for (const char* text : typed) {
+        SCOPED_TRACE(field->objectName().toStdString() + " <- \"" + text + "\", type " +
+                     std::to_string(type));
+        TypeInto(field, text, Qt::Key_Enter);
+        EXPECT_TRUE(field->range().Holds(field->value()));
+        EXPECT_EQ(field->text(), QString::number(field->value()));
+      }
     }
   }
   EXPECT_GE(exercised, 4 * 8) << exercised;

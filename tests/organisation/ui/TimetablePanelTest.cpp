@@ -2,9 +2,10 @@
 // main window's commands.
 #include <QDateEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 
 #include "OrgaWindowFixture.h"
+#include "organisation/Timetable.h"
+#include "support/ui/TypingSupport.h"
 
 namespace ked::test {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(OrgaWindowTest, NoTypeSelectsNothingAndTheNextRecomputationSaysIndefini) 
   EXPECT_EQ(Group("RgType")->itemIndex(), -1);
   EXPECT_EQ(Text("Phrase"), kPairsSentence);  // nothing triggered
   EXPECT_TRUE(Find<QWidget>("NbDo")->isEnabled());
-  Spin("NbDo")->setValue(27);
+  Typed("NbDo")->setValue(27);
   EXPECT_EQ(Text("Modalite"), "2 Indéfinis de 27 donnes sans écran");
   // Without a type, unticking a pause leaves the gap as it was.
   ClickButton(Box("Ps1"));
@@ -90,7 +91,7 @@ TEST_F(OrgaWindowTest, NoTypeSelectsNothingAndTheNextRecomputationSaysIndefini) 
 
 TEST_F(OrgaWindowTest, TheSameTypeAgainChangesNothing) {
   Preset(0);
-  Spin("NbDo")->setValue(30);
+  Typed("NbDo")->setValue(30);
   ClickButton(Box("Ps1"));
   Preset(0);
   EXPECT_EQ(Text("NbDo"), "30");
@@ -166,7 +167,7 @@ TEST_F(OrgaWindowTest, APauseForParticipantsThatDoNotReadKeepsTheGap) {
 TEST_F(OrgaWindowTest, TheSessionsShowTheirFieldsAndGaps) {
   Preset(0);
   for (int sessions = 1; sessions <= 6; ++sessions) {
-    Spin("NbSe")->setValue(sessions);
+    Typed("NbSe")->setValue(sessions);
     for (int n = 1; n <= 6; ++n) {
       const QString s = QString::number(n);
       EXPECT_EQ(Shown("Sc" + s), n <= sessions) << sessions << " sessions, Sc" << n;
@@ -176,40 +177,89 @@ TEST_F(OrgaWindowTest, TheSessionsShowTheirFieldsAndGaps) {
         EXPECT_EQ(Shown(prefix + s), n < sessions) << sessions << " sessions, " << prefix << n;
     }
   }
-  Spin("NbSe")->setValue(1);
+  Typed("NbSe")->setValue(1);
   EXPECT_EQ(Text("Horraire"), "Samedi :14h00 - Fin vers 17h25");
   EXPECT_TRUE(Text("Phrase").endsWith("14h00(17h15) - Fin vers 17h25"));
 }
 
-TEST_F(OrgaWindowTest, ASessionCountTypedPastTheFieldsShowsSixAndComesBack) {
+// Sessions, deals and gaps are taken once typed whole: the proposal always
+// belongs to the numbers the fields show.
+TEST_F(OrgaWindowTest, TheTimetableFieldsTakeWhatIsTypedOrRefuseIt) {
   Preset(0);
-  Retype(Spin("NbSe"), "7");
-  EXPECT_TRUE(Shown("Sc6"));
-  EXPECT_TRUE(Text("Modalite").startsWith("6 Séances"));
-  Leave(Spin("NbSe"));
-  EXPECT_EQ(Text("NbSe"), "6");
+  for (const char* name : {"NbSe", "NbDo", "Rp1"}) {
+    ExpectTypedCases(Typed(name), RangeCases(Typed(name)->range()), platform, [&] {
+      orga::TimetableInput in;
+      in.type = orga::CompetitionType::Paires;
+      in.date = DayNumberFromCivil({2011, 10, 15});
+      in.start = "14:00";
+      in.sessions = Typed("NbSe")->value();
+      in.deals = Typed("NbDo")->value();
+      for (int n = 0; n < orga::kGapCount; ++n)
+        in.gap[n] = Typed("Rp" + QString::number(n + 1))->value();
+      EXPECT_EQ(Text("Phrase").toStdString(), orga::BuildTimetable(in, context.locale).sentence);
+    });
+  }
+  EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(OrgaWindowTest, EmptyFieldsSkipTheRecomputation) {
+// "7" sessions: refused with the range, not shown as six.
+TEST_F(OrgaWindowTest, ASessionCountPastTheFieldsIsRefused) {
   Preset(0);
-  Retype(Spin("NbDo"), "");
+  TypeInto(Typed("NbSe"), "7", Qt::Key_unknown);
+  EXPECT_TRUE(Text("Modalite").startsWith("2 Séances"));  // nothing computed while typing
+  QTest::keyClick(Typed("NbSe"), Qt::Key_Tab);
+  EXPECT_EQ(Text("NbSe"), "2");
+  EXPECT_EQ(Typed("NbSe")->refusal().toStdString(),
+            "Séances : un nombre de 1 à 6 est attendu (« 7 » tapé)");
   EXPECT_EQ(Text("Phrase"), kPairsSentence);
-  Find<QTimeEdit>("Heure")->setTime(QTime(15, 0));  // NbDo still empty
+  EXPECT_EQ(Boxes(platform), 0u);
+}
+
+// The start is typed as 15:30 or 1530; seconds have no place in a timetable.
+TEST_F(OrgaWindowTest, TheStartIsTakenAsTypedOrRefused) {
+  Preset(0);
+  auto* start = Find<TypedTimeEdit>("Heure");
+  const struct {
+    const char* keys;
+    const char* shown;  // nullptr: refused
+  } cases[] = {
+      {"15:00", "15:00"}, {"1500", "15:00"}, {"15:00:00", "15:00"}, {"930", "09:30"},
+      {"23:59", "23:59"}, {"15:00:30", nullptr}, {"24:00", nullptr}, {"1", nullptr},
+      {"", nullptr},      {"midi", nullptr},
+  };
+  for (const Qt::Key end : kCommitKeys) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string("« ") + c.keys + " » " + KeyName(end));
+      const QString before = Text("Heure");
+      TypeInto(start, c.keys, end);
+      EXPECT_EQ(Text("Heure"), c.shown ? c.shown : before);
+      EXPECT_EQ(start->refusal().isEmpty(), c.shown != nullptr);
+      EXPECT_EQ(Text("Sc1"), Text("Heure"));
+    }
+  }
+  EXPECT_EQ(Boxes(platform), 0u);
+}
+
+TEST_F(OrgaWindowTest, EmptyFieldsAreRefusedAndKeepTheProposal) {
+  Preset(0);
+  TypeInto(Typed("NbDo"), "", Qt::Key_Enter);
+  EXPECT_EQ(Text("NbDo"), "26");
   EXPECT_EQ(Text("Phrase"), kPairsSentence);
-  Retype(Spin("NbDo"), "26");
+  TypeInto(Find<TypedTimeEdit>("Heure"), "15:00", Qt::Key_Enter);
   EXPECT_TRUE(Text("Phrase").contains(": 15h00(18h15)"));
-  Retype(Spin("NbSe"), "");
+  TypeInto(Typed("NbSe"), "", Qt::Key_Enter);
   EXPECT_TRUE(Text("Modalite").startsWith("2 Séances"));
-  // A gap left empty reads as its minimum.
-  Spin("NbSe")->setValue(2);
-  Retype(Spin("Rp1"), "");
+  TypeInto(Typed("Rp1"), "", Qt::Key_Enter);
+  EXPECT_EQ(Text("Rp1"), "20");
+  EXPECT_EQ(Text("Sc2"), "18h35");  // 18h15 + 20
+  TypeInto(Typed("Rp1"), "1", Qt::Key_Enter);
   EXPECT_EQ(Text("Sc2"), "18h20");  // 18h15 + 1, rounded up
 }
 
 TEST_F(OrgaWindowTest, StartPresetsScreensAndDateRecompute) {
   Preset(0);
   ClickButton(Group("RG1")->item(0));
-  EXPECT_EQ(Find<QTimeEdit>("Heure")->time(), QTime(9, 30));
+  EXPECT_EQ(Text("Heure"), "09:30");
   EXPECT_EQ(Text("Sc1"), "09:30");
   EXPECT_EQ(Text("Horraire"), "Samedi :9h30 - 13h05 - Fin vers 16h30");
   ClickButton(Group("RG1")->item(1));
@@ -230,7 +280,7 @@ TEST_F(OrgaWindowTest, StartPresetsScreensAndDateRecompute) {
 
 TEST_F(OrgaWindowTest, BothQuitterButtonsHideTheWindowWhichKeepsItsValues) {
   Preset(0);
-  Spin("NbDo")->setValue(30);
+  Typed("NbDo")->setValue(30);
   for (const char* name : {"Button1", "BtQuitter"}) {
     window->show();
     QPushButton* quit = Find<QPushButton>(name);

@@ -4,12 +4,12 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 
 #include "platform/FileIO.h"
+#include "platform/ui/TypedFields.h"
 #include "scales/ui/TUtilGhaF.h"
 #include "scales/ui/TUtil_FPV.h"
 #include "support/BadBytes.h"
@@ -70,14 +70,15 @@ TEST_F(ScalesRobustness, FieldsTypedOutOfRangeStayInRangeAndPrint) {
   struct Field { QWidget* window; const char* spin; } fields[] = {
       {vp.get(), "SpDonnes"}, {vp.get(), "SpImps"}, {gana.get(), "NbEtuis"}};
   for (const Field& f : fields) {
-    QSpinBox* spin = f.window->findChild<QSpinBox*>(f.spin);
+    TypedSpinBox* spin = f.window->findChild<TypedSpinBox*>(f.spin);
     ASSERT_NE(spin, nullptr) << f.spin;
     for (const char* typed : {"0", "-1", "99999", "2147483647", "zz", ""}) {
       spin->setFocus();
       spin->selectAll();
       QTest::keyClicks(spin, typed);
-      EXPECT_GE(spin->value(), spin->minimum()) << f.spin << " " << typed;
-      EXPECT_LE(spin->value(), spin->maximum()) << f.spin << " " << typed;
+      QTest::keyClick(spin, Qt::Key_Enter);
+      EXPECT_GE(spin->value(), spin->range().low) << f.spin << " " << typed;
+      EXPECT_LE(spin->value(), spin->range().high) << f.spin << " " << typed;
     }
   }
   for (const char* typed : {"25:99", "99:99", "", "abc", "23:59"}) {
@@ -85,6 +86,7 @@ TEST_F(ScalesRobustness, FieldsTypedOutOfRangeStayInRangeAndPrint) {
     ASSERT_NE(start, nullptr);
     start->selectAll();
     QTest::keyClicks(start, typed);
+    QTest::keyClick(start, Qt::Key_Enter);
   }
   platform.Clear();
   Click(*vp, "Button1");

@@ -4,16 +4,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 
-#include "platform/RuntimeConvert.h"
+#include "platform/TypedValue.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TypedFields.h"
+#include "scales/GanaTimes.h"
 #include "scales/ui/ReportTexts.h"
 #include "report/FieldListChecks.h"
 #include "scales/ui/TUtilGhaF.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "support/ui/TypingSupport.h"
 
 namespace ked::test {
 namespace {
@@ -37,12 +39,9 @@ class GanaWindow : public ::testing::Test {
   }
   std::vector<std::string> Series() { return Texts({"SeA", "SeB", "SeC"}); }
   std::vector<std::string> Times() { return Texts({"Ho1", "Ho2", "Ho3", "Ho4"}); }
-  void TypeBoards(const QString& keys) {
-    auto* spin = window->findChild<QSpinBox*>("NbEtuis");
-    spin->setFocus();
-    spin->selectAll();
-    QTest::keyClicks(spin, keys);
-  }
+  TypedSpinBox* Boards() { return window->findChild<TypedSpinBox*>("NbEtuis"); }
+  TypedTimeEdit* Start() { return window->findChild<TypedTimeEdit*>("Ho1"); }
+  void TypeBoards(const QString& keys) { TypeInto(Boards(), keys, Qt::Key_Tab); }
   // Clicks near the left edge: the indicator of a radio button or check box.
   void Click(const char* name) {
     auto* button = window->findChild<QAbstractButton*>(name);
@@ -60,7 +59,7 @@ class GanaWindow : public ::testing::Test {
 };
 
 TEST_F(GanaWindow, StartsWithTheDefaultsGiven) {
-  EXPECT_EQ(window->findChild<QSpinBox*>("NbEtuis")->value(), 14);
+  EXPECT_EQ(Boards()->value(), 14);
   EXPECT_TRUE(window->findChild<QRadioButton*>("RdBtAvecEcrans")->isChecked());
   EXPECT_FALSE(window->findChild<QCheckBox*>("CkBxMiTemps")->isChecked());
   EXPECT_EQ(Texts({"EqA", "EqB", "EqC"}),
@@ -89,13 +88,28 @@ TEST_F(GanaWindow, BoardsRewriteTheSeriesAndTheTimes) {
   EXPECT_EQ(platform.Count("ShowMessage"), 0u);
 }
 
-TEST_F(GanaWindow, ZeroBoardsWhileRetypingChangesNothing) {
+TEST_F(GanaWindow, ZeroBoardsIsRefusedAndChangesNothing) {
   Edit("SeA")->setText("à la main");
   Edit("Ho2")->setText("16:00:00");
   TypeBoards("0");
-  ASSERT_EQ(window->findChild<QSpinBox*>("NbEtuis")->cleanText(), "0");
+  EXPECT_EQ(Boards()->text(), "14");
+  EXPECT_EQ(Boards()->refusal().toStdString(),
+            "Nombre d'étuis par mi-temps : un nombre de 1 à 32 est attendu (« 0 » tapé)");
   EXPECT_EQ(Text("SeA"), "à la main");
   EXPECT_EQ(Text("Ho2"), "16:00:00");
+  EXPECT_EQ(Boxes(platform), 0u);
+}
+
+// The boards are taken once typed whole: the series and the times always
+// follow the number the field shows.
+TEST_F(GanaWindow, BoardsAreTakenAsTypedOrRefused) {
+  ExpectTypedCases(Boards(), RangeCases(Boards()->range()), platform, [&] {
+    const GanaSchedule schedule =
+        GanaTimes(Boards()->value(), true, Start()->seconds(), context->locale);
+    EXPECT_EQ(Series(), std::vector<std::string>(schedule.series.begin(), schedule.series.end()));
+    EXPECT_EQ(Texts({"Ho2", "Ho3", "Ho4"}),
+              std::vector<std::string>(schedule.ends.begin(), schedule.ends.end()));
+  });
 }
 
 TEST_F(GanaWindow, ScreensChangeOnlyTheTimes) {
@@ -107,20 +121,42 @@ TEST_F(GanaWindow, ScreensChangeOnlyTheTimes) {
   EXPECT_EQ(Series(), (std::vector<std::string>{"à la main", "15-28", "29-42"}));
 }
 
-TEST_F(GanaWindow, StartTimeMovesTheOtherThree) {
-  Edit("Ho1")->setFocus();
-  Edit("Ho1")->setCursorPosition(0);
-  QTest::keyClicks(Edit("Ho1"), "09");
-  EXPECT_EQ(Times(), (std::vector<std::string>{"09:00:00", "10:55:30", "12:51:00", "14:46:30"}));
-  EXPECT_EQ(platform.Count("ShowMessage"), 0u);
+// The start time is typed as 15:30, 1530 or 15:30:00, read when the field is
+// left or Enter pressed: no message at each key, no key lost.
+TEST_F(GanaWindow, StartTimeIsTakenAsTypedOrRefused) {
+  const struct {
+    const char* keys;
+    const char* start;  // shown once taken; nullptr: refused, the start stays
+  } cases[] = {
+      {"15:30", "15:30:00"}, {"1530", "15:30:00"}, {"15:30:00", "15:30:00"}, {"9:30", "09:30:00"},
+      {"930", "09:30:00"},   {"0000", "00:00:00"}, {"23:59:59", "23:59:59"}, {"15h45", "15:45:00"},
+      {"24:00", nullptr},    {"1260", nullptr},     {"quinze", nullptr},      {"", nullptr},
+      {"1", nullptr},        {"15:", nullptr},      {"1::", nullptr},         {"15300", nullptr},
+  };
+  for (const Qt::Key end : kCommitKeys) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string("« ") + c.keys + " » " + KeyName(end));
+      const std::string before = Text("Ho1");
+      TypeInto(Start(), c.keys, Qt::Key_unknown);
+      EXPECT_EQ(Text("Ho1"), c.keys);  // every key kept while typing
+      QTest::keyClick(Start(), end);
+      EXPECT_EQ(Boxes(platform), 0u);
+      EXPECT_EQ(Text("Ho1"), c.start ? c.start : before);
+      if (c.start)
+        EXPECT_TRUE(Start()->refusal().isEmpty());
+      else
+        EXPECT_EQ(Start()->refusal().toStdString(), NotATypedTimeMessage(c.keys));
+      const GanaSchedule schedule = GanaTimes(14, true, Start()->seconds(), context->locale);
+      EXPECT_EQ(Texts({"Ho2", "Ho3", "Ho4"}),
+                std::vector<std::string>(schedule.ends.begin(), schedule.ends.end()));
+    }
+  }
 }
 
-TEST_F(GanaWindow, AnInvalidStartTimeGivesTheRuntimeMessageAndKeepsTheTimes) {
-  Edit("Ho1")->setText("25:00:00");
-  ASSERT_EQ(platform.Count("ShowMessage"), 1u);
-  EXPECT_EQ(platform.CallsOf("ShowMessage")[0].text, NotATimeMessage("25:00:00"));
-  EXPECT_EQ(Texts({"Ho2", "Ho3", "Ho4"}),
-            (std::vector<std::string>{"15:55:30", "17:51:00", "19:46:30"}));
+TEST_F(GanaWindow, StartTimeMovesTheOtherThree) {
+  TypeInto(Start(), "0900", Qt::Key_Tab);
+  EXPECT_EQ(Times(), (std::vector<std::string>{"09:00:00", "10:55:30", "12:51:00", "14:46:30"}));
+  EXPECT_EQ(Boxes(platform), 0u);
 }
 
 TEST_F(GanaWindow, ValueCallbackGivesTheFirstLinesTheTimesAndTheHalfTime) {

@@ -2,15 +2,17 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 #include <algorithm>
 
 #include "platform/ui/QtText.h"
+#include "platform/ui/TypedFields.h"
+#include "scales/VpScale.h"
 #include "scales/ui/ReportTexts.h"
 #include "scales/ui/TUtil_FPV.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "support/ui/TypingSupport.h"
 
 namespace ked::test {
 namespace {
@@ -25,15 +27,10 @@ class VpWindow : public ::testing::Test {
   }
   void SetUp() override { Open(std::string(KED_TEST_BIN_DIR) + "/"); }
 
-  QSpinBox* Spin(const char* name) { return window->findChild<QSpinBox*>(name); }
+  TypedSpinBox* Spin(const char* name) { return window->findChild<TypedSpinBox*>(name); }
   QString Box(const char* name) { return window->findChild<QLineEdit*>(name)->text(); }
-  // Types into a spin field as the director does: select all, then the keys.
-  void Type(const char* name, const QString& keys) {
-    QSpinBox* spin = Spin(name);
-    spin->setFocus();
-    spin->selectAll();
-    QTest::keyClicks(spin, keys);
-  }
+  // Types into a spin field as the director does: select all, the keys, then Tab.
+  void Type(const char* name, const QString& keys) { TypeInto(Spin(name), keys, Qt::Key_Tab); }
   void Print() { QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton); }
 
   FakePlatform platform;
@@ -44,10 +41,10 @@ class VpWindow : public ::testing::Test {
 TEST_F(VpWindow, StartsAtFourteenDealsAndNoDifference) {
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Calcul des barêmes : IMPs -> PV"));
   EXPECT_EQ(Spin("SpDonnes")->value(), 14);
-  EXPECT_EQ(Spin("SpDonnes")->minimum(), 2);
-  EXPECT_EQ(Spin("SpDonnes")->maximum(), 48);
+  EXPECT_EQ(Spin("SpDonnes")->range().low, 2);
+  EXPECT_EQ(Spin("SpDonnes")->range().high, 48);
   EXPECT_EQ(Spin("SpImps")->value(), 0);
-  EXPECT_EQ(Spin("SpImps")->maximum(), 90);
+  EXPECT_EQ(Spin("SpImps")->range().high, kVpMaxImps);
   EXPECT_EQ(Box("EdGagnant"), "10,00");
   EXPECT_EQ(Box("EdPerdant"), "10,00");
   ASSERT_NE(window->findChild<QPushButton*>("BitBtn1"), nullptr);
@@ -63,6 +60,9 @@ TEST_F(VpWindow, TypingEitherFieldShowsBothVp) {
   } cases[] = {
       {"14", "1", "10,33", "9,67"}, {"16", "20", "15,00", "5,00"}, {"16", "60", "20,00", "0,00"},
       {"2", "30", "20,00", "0,00"}, {"48", "50", "16,55", "3,45"}, {"32", "0", "10,00", "10,00"},
+      // Beyond the top of the scale: 20,00.
+      {"14", "95", "20,00", "0,00"}, {"14", "57", "20,00", "0,00"}, {"48", "104", "20,00", "0,00"},
+      {"48", "256", "20,00", "0,00"}, {"2", "999", "20,00", "0,00"},
   };
   for (const auto& c : cases) {
     Type("SpImps", c.imps);
@@ -72,25 +72,45 @@ TEST_F(VpWindow, TypingEitherFieldShowsBothVp) {
   }
 }
 
-TEST_F(VpWindow, AnEmptyFieldKeepsTheResultsAndImpsTakeTwoDigits) {
-  Type("SpDonnes", "16");
-  Type("SpImps", "20");
-  Type("SpImps", "");
-  QTest::keyClick(Spin("SpImps"), Qt::Key_Delete);
-  EXPECT_TRUE(Spin("SpImps")->cleanText().isEmpty());
-  EXPECT_EQ(Box("EdGagnant"), "15,00");
-  EXPECT_EQ(Box("EdPerdant"), "5,00");
-  Type("SpImps", "123");
-  EXPECT_LE(Spin("SpImps")->cleanText().size(), 2);
+// Every number is taken as typed once the field is left or Enter pressed; the
+// VP shown are always those of the two numbers the fields show.
+TEST_F(VpWindow, EachFieldTakesWhatIsTypedOrRefusesIt) {
+  for (const char* name : {"SpDonnes", "SpImps"}) {
+    ExpectTypedCases(Spin(name), RangeCases(Spin(name)->range()), platform, [&] {
+      const int margin = VpMarginOf(Spin("SpDonnes")->value(), Spin("SpImps")->value());
+      EXPECT_EQ(Box("EdGagnant").toStdString(), WinnerVp(margin, context->locale));
+      EXPECT_EQ(Box("EdPerdant").toStdString(), LoserVp(margin, context->locale));
+    });
+  }
 }
 
-// A value typed below the range, on the way to a longer one, counts as the minimum.
-TEST_F(VpWindow, ATypedValueBelowTheRangeCountsAsTheMinimum) {
-  Type("SpImps", "10");
+// 95 IMPs is 95, not 9: every key is kept, and beyond the scale's top it gives 20,00.
+TEST_F(VpWindow, NinetyFiveImpsAreKeptWhole) {
+  TypeInto(Spin("SpImps"), "95", Qt::Key_unknown);
+  EXPECT_EQ(Spin("SpImps")->text(), "95");
+  QTest::keyClick(Spin("SpImps"), Qt::Key_Tab);
+  EXPECT_EQ(Spin("SpImps")->value(), 95);
+  EXPECT_EQ(Box("EdGagnant"), "20,00");
+  EXPECT_EQ(Box("EdPerdant"), "0,00");
+  EXPECT_EQ(Boxes(platform), 0u);
+}
+
+// While a number is typed, nothing is computed from its first digits.
+TEST_F(VpWindow, NothingIsComputedBeforeTheTypingEnds) {
+  Type("SpDonnes", "16");
+  Type("SpImps", "20");
+  TypeInto(Spin("SpImps"), "6", Qt::Key_unknown);
+  EXPECT_EQ(Box("EdGagnant"), "15,00");
+  QTest::keyClicks(Spin("SpImps"), "0");
+  QTest::keyClick(Spin("SpImps"), Qt::Key_Tab);
+  EXPECT_EQ(Box("EdGagnant"), "20,00");
+  // Below the deals' range: refused with the range, the VP stay those of 16 deals.
   Type("SpDonnes", "1");
-  EXPECT_EQ(Spin("SpDonnes")->cleanText(), "1");
-  EXPECT_EQ(Box("EdGagnant"), "16,46");
-  EXPECT_EQ(Box("EdPerdant"), "3,54");
+  EXPECT_EQ(Spin("SpDonnes")->value(), 16);
+  EXPECT_EQ(Spin("SpDonnes")->refusal().toStdString(),
+            "Nb Donnes : un nombre de 2 à 48 est attendu (« 1 » tapé)");
+  EXPECT_EQ(Box("EdGagnant"), "20,00");
+  EXPECT_EQ(Boxes(platform), 0u);
 }
 
 TEST_F(VpWindow, PrintsTheEightyEightRowsOfTheScale) {

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -26,6 +25,7 @@
 #include "balancing/ui/TFUtil_Equilibre.h"
 #include "movements/ui/TFMouvChoix.h"
 #include "organisation/ui/RangeSpinEdit.h"
+#include "platform/ui/TypedFields.h"
 #include "organisation/ui/TOrga_FOrga.h"
 #include "platform/FileIO.h"
 #include "platform/IniFile.h"
@@ -95,10 +95,11 @@ class DirectorDay : public ::testing::Test {
   }
   void Activate(QWidget& window) { test::VisitAnotherWindow(window); }
   void Type(QWidget& window, const char* spin, int value) {
-    QSpinBox* field = In<QSpinBox>(window, spin);
+    TypedSpinBox* field = In<TypedSpinBox>(window, spin);
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, QString::number(value));
+    QTest::keyClick(field, Qt::Key_Enter);
   }
   // The lines of a seeding file, split on tabs.
   static std::vector<std::vector<int>> SeedingRows(const std::string& bytes) {
@@ -205,8 +206,8 @@ TEST_F(DirectorDay, FromTheTeamListToTheArchive) {
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
     Click(movements, "Bt_Analyser");
-    EXPECT_EQ(In<QSpinBox>(movements, "SpEd_A")->value(), 13);
-    EXPECT_EQ(In<QSpinBox>(movements, "SpEd_T")->value(), 13);
+    EXPECT_EQ(In<TypedSpinBox>(movements, "SpEd_A")->value(), 13);
+    EXPECT_EQ(In<TypedSpinBox>(movements, "SpEd_T")->value(), 13);
     const std::string seeding = documents.File("Mouvement_MCF.txt");
     platform.fileAnswers = {seeding};
     Click(movements, "Button1");
@@ -223,8 +224,8 @@ TEST_F(DirectorDay, FromTheTeamListToTheArchive) {
     EXPECT_EQ(orga.competitionType(), 0);
     const QString sentence = TextOf(orga, "Phrase");
     EXPECT_TRUE(sentence.contains("2 Séances de 26 donnes")) << sentence.toStdString();
-    In<orga::RangeSpinEdit>(orga, "NbEq")->setValue(14);
-    In<orga::RangeSpinEdit>(orga, "NbTr")->setValue(5);
+    In<TypedSpinBox>(orga, "NbEq")->setValue(14);
+    In<TypedSpinBox>(orga, "NbTr")->setValue(5);
     EXPECT_EQ(TextOf(orga, "Bonus"), "0,19");
     In<orga::RangeSpinEdit>(orga, "Centres")->setValue(3);
     In<orga::RangeSpinEdit>(orga, "Qa")->setValue(5);
