@@ -29,7 +29,7 @@ void BM_IniSnapshotOf45Keys(benchmark::State& state) {
   }
   ked::RemoveFile(path);
 }
-BENCHMARK(BM_IniSnapshotOf45Keys)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IniSnapshotOf45Keys)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
 
 // The configuration window's save: 45 keys merged into the file in one write.
 void BM_IniWithValuesOf45Keys(benchmark::State& state) {
@@ -38,6 +38,6 @@ void BM_IniWithValuesOf45Keys(benchmark::State& state) {
   for (int i = 0; i < 45; ++i) entries.push_back({"Compta", "Ct_Eg" + std::to_string(i), "6"});
   for (auto _ : state) benchmark::DoNotOptimize(ked::IniWithValues(content, entries));
 }
-BENCHMARK(BM_IniWithValuesOf45Keys)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IniWithValuesOf45Keys)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
