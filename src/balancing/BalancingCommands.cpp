@@ -110,6 +110,7 @@ int Balance(const cli::Arguments& args, std::ostream& out, std::ostream& err) {
       err << message << '\n';
       return 1;
     }
+    if (!message.empty()) err << message << '\n';  // the oldest studies forgotten
   } else {
     search(study);
   }

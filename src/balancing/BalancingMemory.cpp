@@ -61,6 +61,28 @@ std::string MemoryBytes(const std::vector<std::string>& lines) {
   return Utf8ToCp1252(text);
 }
 
+size_t ForgetOldestStudies(std::vector<std::string>& lines, size_t kept, size_t maxBytes) {
+  const auto bytesOf = [](const std::string& line) { return Utf8ToCp1252(line).size() + 2; };
+  size_t total = 0;
+  for (const std::string& line : lines) total += bytesOf(line);
+  std::vector<bool> forgotten(lines.size(), false);
+  size_t count = 0;
+  for (size_t i = 0; i < lines.size() && total > maxBytes; ++i) {
+    if (i + 1 == kept) continue;
+    total -= bytesOf(lines[i]);
+    forgotten[i] = true;
+    ++count;
+  }
+  size_t next = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (forgotten[i]) continue;
+    if (next != i) lines[next] = std::move(lines[i]);
+    ++next;
+  }
+  lines.resize(next);
+  return count;
+}
+
 std::optional<std::vector<std::string>> OpenMemory(const std::string& path) {
   if (!FileExists(path) && !WriteFileBytes(path, "")) return std::nullopt;
   const std::optional<std::string> bytes = ReadFileBytes(path);

@@ -26,8 +26,16 @@ std::string MemorisedOrder(const std::string& line);
 // back, every line ended by CR LF.
 std::vector<std::string> MemoryLines(const std::string& bytes);
 std::string MemoryBytes(const std::vector<std::string>& lines);
-// Far more than the file ever holds (255 studies of some 60 bytes).
+// Far more than the file ever holds (255 studies of some 60 bytes): the
+// memory is kept within it, its oldest studies forgotten.
 inline constexpr size_t kBalancingMemoryMaxBytes = 1024 * 1024;
+// A memory that grew past it all the same (an older version, an editor) is
+// still read, and brought back within it at the next study stored.
+inline constexpr size_t kBalancingMemoryReadLimit = 16 * kBalancingMemoryMaxBytes;
+
+// Forgets the oldest studies, from the first line on, never line `kept`
+// (1-based), until MemoryBytes of the lines fit within maxBytes; how many.
+size_t ForgetOldestStudies(std::vector<std::string>& lines, size_t kept, size_t maxBytes);
 
 // Whole-file access; the texts are UTF-8 in memory, Windows-1252 on disk.
 // Reading creates the file empty when it does not exist; nothing on failure.

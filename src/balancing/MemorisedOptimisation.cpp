@@ -8,12 +8,19 @@
 
 namespace ked {
 
+std::string ForgottenStudiesMessage(const std::string& path, size_t count) {
+  return "Le fichier " + path + " ne devant pas dépasser " +
+         std::to_string(kBalancingMemoryMaxBytes / kMegabyte) + " Mo, " +
+         (count == 1 ? std::string("l'étude la plus ancienne a été oubliée.")
+                     : std::to_string(count) + " études parmi les plus anciennes ont été oubliées.");
+}
+
 MemorisedOptimisation::MemorisedOptimisation(BalancingStudy& study, std::string memoryPath)
     : study_(study), path_(std::move(memoryPath)) {}
 
 MemorisedOptimisation::Step MemorisedOptimisation::Start() {
   // A memory not there yet holds no study; one that cannot be read stops here.
-  const FileRead read = ReadWholeFile(path_, kBalancingMemoryMaxBytes);
+  const FileRead read = ReadWholeFile(path_, kBalancingMemoryReadLimit);
   if (read.failed()) {
     message_ = read.message;
     return Finish(Result::ReadFailed);
@@ -22,7 +29,7 @@ MemorisedOptimisation::Step MemorisedOptimisation::Start() {
     // Created empty, as the director expects to find it; under the lock, so
     // as not to empty one that another copy has just written.
     const FileResult created = UpdateFileLocked(
-        path_, kBalancingMemoryMaxBytes, [](const std::string& current) {
+        path_, kBalancingMemoryReadLimit, [](const std::string& current) {
           return current.empty() ? std::optional<std::string>("") : std::nullopt;
         });
     if (!created) {
@@ -57,16 +64,22 @@ MemorisedOptimisation::Step MemorisedOptimisation::SearchEnded(bool proven) {
 MemorisedOptimisation::Step MemorisedOptimisation::Store(Result success) {
   // Under the lock, from the file as it is now: another copy of the program
   // may have stored studies since this one read it, and they stay.
+  // The memory keeps within its size: the oldest studies make room.
+  size_t forgotten = 0;
   const FileResult written =
-      UpdateFileLocked(path_, kBalancingMemoryMaxBytes, [this](const std::string& current) {
+      UpdateFileLocked(path_, kBalancingMemoryReadLimit, [&](const std::string& current) {
         std::vector<std::string> lines = MemoryLines(current);
-        StoreStudy(lines, FindStudy(lines, StudyKey(study_)), study_);
+        const size_t found = FindStudy(lines, StudyKey(study_));
+        StoreStudy(lines, found, study_);
+        forgotten =
+            ForgetOldestStudies(lines, found ? found : lines.size(), kBalancingMemoryMaxBytes);
         return std::optional<std::string>(MemoryBytes(lines));
       });
   if (!written) {
     message_ = written.message;
     return Finish(Result::WriteFailed);
   }
+  if (forgotten > 0) message_ = ForgottenStudiesMessage(path_, forgotten);
   return Finish(success);
 }
 

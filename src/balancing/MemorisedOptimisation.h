@@ -9,7 +9,9 @@
 // - a stopped search stores nothing;
 // - the line is stored under an inter-process lock, from the file read again
 //   under it, replacing the study's own line (or appending it): two copies of
-//   the program never lose each other's studies.
+//   the program never lose each other's studies;
+// - the memory keeps within kBalancingMemoryMaxBytes: the oldest studies are
+//   forgotten to make room, and the user is told.
 #include <functional>
 #include <string>
 
@@ -47,6 +49,8 @@ class MemorisedOptimisation {
   // The memorised seating's text, after Answer(true) ("1-9-3-...-").
   const std::string& MemorisedOrderText() const { return memorised_; }
   // The French message of a failure (ReadFailed, WriteFailed, InvalidLine);
+  // after a study stored (Searched, Memorised), the note that the oldest
+  // studies were forgotten to keep the memory within its size, if they were;
   // empty otherwise.
   std::string Message() const;
 
@@ -61,6 +65,9 @@ class MemorisedOptimisation {
   std::string message_;  // of a failed read or write
   Result result_ = Result::ReadFailed;
 };
+
+// The note of Message() when `count` studies were forgotten.
+std::string ForgottenStudiesMessage(const std::string& path, size_t count);
 
 // The whole command on the calling thread: `useMemorised` is asked when the
 // study is memorised; `search` runs the search on the study and returns true

@@ -1,8 +1,13 @@
 #include "movements/MovementCatalogue.h"
 
 #include "platform/Cp1252.h"
+#include <string_view>
+
 #include "platform/FileIO.h"
+#include "platform/RuntimeConvert.h"
+#include "platform/TextFileEncoding.h"
 #include "platform/TextLines.h"
+#include "platform/WholeFile.h"
 
 namespace ked {
 
@@ -11,7 +16,38 @@ std::string CatalogueHeader(int sessions, int pairs) {
 }
 
 std::optional<std::vector<std::string>> ReadCatalogueLines(const std::string& path) {
-  return ReadTextFileLines(path);
+  // Read whole, within its limit, in whatever encoding a PC saved it.
+  FileRead read = ReadTextFile(path, kCatalogueMaxBytes);
+  if (!read.read()) return std::nullopt;
+  return SplitLines(Cp1252ToUtf8(read.bytes));
+}
+
+CatalogueLookup LookUpCatalogue(const std::string& path, int sessions, int pairs) {
+  CatalogueLookup lookup;
+  const FileRead read = ReadTextFile(path, kCatalogueMaxBytes);
+  if (!read.read()) {
+    lookup.failure = read.status == FileRead::Status::TooLarge ? read.message
+                                                               : CannotOpenFileMessage(path);
+    return lookup;
+  }
+  const std::string header = CatalogueHeader(sessions, pairs);
+  const std::string_view bytes = read.bytes;
+  for (size_t begin = 0; begin < bytes.size();) {
+    size_t end = bytes.find('\n', begin);
+    const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (end == std::string_view::npos) end = bytes.size();
+    if (end > begin && bytes[end - 1] == '\r') --end;
+    const std::string_view line = bytes.substr(begin, end - begin);
+    begin = next;
+    if (lookup.entry) {
+      if (line.rfind("**", 0) == 0) break;
+      lookup.entry->push_back(Cp1252ToUtf8(line));
+    } else if (EqualsNoCaseCp1252(line, header)) {
+      lookup.entry.emplace();
+    }
+  }
+  return lookup;
+
 }
 
 std::optional<std::vector<std::string>> CatalogueEntry(const std::vector<std::string>& lines,

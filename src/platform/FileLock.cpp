@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "platform/FileSystem.h"
@@ -29,10 +31,26 @@ std::string CannotLockMessage(const std::string& path, const std::string& reason
   return CannotSaveMessage(path, reason);
 }
 
+std::mutex firstSourcesMutex;
+std::map<std::string, std::string> firstSources;  // file -> the file it starts from
+
+std::optional<std::string> FirstSource(const std::string& path) {
+  std::lock_guard<std::mutex> guard(firstSourcesMutex);
+  const auto found = firstSources.find(path);
+  if (found == firstSources.end()) return std::nullopt;
+  return found->second;
+}
+
 }  // namespace
 
+void StartFromCopyOf(const std::string& path, const std::string& source) {
+  std::lock_guard<std::mutex> guard(firstSourcesMutex);
+  firstSources[path] = source;
+}
+
 FileLock::FileLock(const std::string& targetPath, std::chrono::milliseconds maxWait) {
-  const std::string lockPath = LockFilePath(targetPath);
+  // Beside the file itself: a link and its target are one file to lock.
+  const std::string lockPath = LockFilePath(FileBehindLinks(targetPath));
   const auto deadline = std::chrono::steady_clock::now() + maxWait;
   auto pause = std::chrono::milliseconds(2);
 #ifdef _WIN32
@@ -43,7 +61,7 @@ FileLock::FileLock(const std::string& targetPath, std::chrono::milliseconds maxW
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
     message_ = CannotLockMessage(
-        targetPath, FileErrorReason(error == ERROR_PATH_NOT_FOUND ? ENOENT
+        targetPath, NewFileErrorReason(error == ERROR_PATH_NOT_FOUND ? ENOENT
                                     : error == ERROR_ACCESS_DENIED ? EACCES
                                     : error == ERROR_WRITE_PROTECT ? EROFS
                                                                    : EIO));
@@ -63,10 +81,15 @@ FileLock::FileLock(const std::string& targetPath, std::chrono::milliseconds maxW
   ::CloseHandle(file);
 #else
   int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  // Another user's lock file in a shared folder: a read-only descriptor locks too.
-  if (fd < 0 && errno == EACCES) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+  int error = errno;
+  // Another user's lock file in a shared folder: a read-only descriptor locks
+  // too. None there: the folder itself refused it, which is what to tell.
+  if (fd < 0 && error == EACCES) {
+    fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) error = errno;
+  }
   if (fd < 0) {
-    message_ = CannotLockMessage(targetPath, FileErrorReason(errno));
+    message_ = CannotLockMessage(targetPath, NewFileErrorReason(error));
     return;
   }
   for (;;) {
@@ -99,6 +122,12 @@ FileResult UpdateFileLocked(const std::string& path, std::size_t maxBytes, const
   FileLock lock(path, maxWait);
   if (!lock.locked()) return FileResult::Failure(lock.message());
   FileRead current = ReadWholeFile(path, maxBytes);
+  if (current.missing()) {
+    if (const auto source = FirstSource(path)) {
+      current = ReadWholeFile(*source, maxBytes);
+      if (current.missing()) current.bytes.clear();
+    }
+  }
   if (current.failed()) return FileResult::Failure(current.message);
   const std::optional<std::string> merged = merge(current.bytes);
   if (!merged) return FileResult::Success();

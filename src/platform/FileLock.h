@@ -4,7 +4,8 @@
 // write erases what the first stored. The lock is held on a file beside the
 // target, "<file>.lock", which stays (removing it would let a third copy lock
 // a new file while the second still holds the old one): flock on Linux,
-// LockFileEx on Windows, released by the system if the process dies.
+// LockFileEx on Windows, released by the system if the process dies. The lock
+// of a symbolic link is its target's.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,11 @@ class FileLock {
 // Given the file's current bytes (empty when it does not exist yet), the bytes
 // to write, or nothing to leave the file as it is.
 using FileMerge = std::function<std::optional<std::string>(const std::string& current)>;
+
+// A file that does not exist yet starts, at its first locked update, from the
+// bytes of `source` (the installed copy of a file of the user's folder): a
+// failure to read them is that update's failure, told to the user.
+void StartFromCopyOf(const std::string& path, const std::string& source);
 
 // A locked read-modify-write: takes the lock, reads the file again under it
 // (another copy may have changed it since this one last read), lets `merge`

@@ -56,6 +56,20 @@ std::string EnvironmentVariable(const char* name) {
 #endif
 }
 
+std::string FileBehindLinks(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path file = PathFromUtf8(path);
+  // A loop of links ends here and is then refused as not a file.
+  for (int link = 0; link < 40; ++link) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec)) || ec) break;
+    const fs::path target = fs::read_symlink(file, ec);
+    if (ec) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return Utf8FromPath(file);
+}
+
 bool RenameOver(const std::string& from, const std::string& to) {
   std::error_code ec;
   std::filesystem::rename(PathFromUtf8(from), PathFromUtf8(to), ec);

@@ -29,6 +29,11 @@ bool IsRootedPath(const std::string& path);
 // characters); empty when unset.
 std::string EnvironmentVariable(const char* name);
 
+// The file a path stands for: a symbolic link followed to its target, link
+// after link (a target that does not exist yet included); any other path as
+// given. A write replaces that file, not the link.
+std::string FileBehindLinks(const std::string& path);
+
 // Renames a file over another, which may exist (C's rename refuses to on Windows).
 bool RenameOver(const std::string& from, const std::string& to);
 

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Cp1252.h"
@@ -39,96 +40,161 @@ std::optional<KeyLine> ParseKeyLine(std::string_view text) {
   return KeyLine{Trim(text.substr(0, eq)), Trim(text.substr(eq + 1))};
 }
 
-// Where a section and a key stand in a file.
-struct Location {
-  std::optional<size_t> sectionLine;  // index of the "[section]" line
-  std::optional<size_t> keyLine;      // index of the key's line
-  size_t lastLineOfSection = 0;       // last non-blank line of the section
-};
-
-Location Locate(const std::string& content, const std::vector<TextLine>& lines,
-                const std::string& section, const std::string& key) {
-  Location loc;
-  bool inside = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    std::string_view text(content.data() + lines[i].begin, lines[i].end - lines[i].begin);
-    if (auto name = SectionName(text)) {
-      if (inside) break;  // the first matching section is the one used
-      inside = EqualsNoCaseCp1252(*name, section);
-      if (inside) {
-        loc.sectionLine = i;
-        loc.lastLineOfSection = i;
-      }
-      continue;
-    }
-    if (!inside) continue;
-    if (!Trim(text).empty()) loc.lastLineOfSection = i;
-    if (auto kv = ParseKeyLine(text); kv && EqualsNoCaseCp1252(kv->key, key)) {
-      loc.keyLine = i;
-      break;
-    }
-  }
-  return loc;
+// Names compare without regard to case: the index holds them folded.
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(c)));
+  return folded;
 }
 
-}  // namespace
-
-std::optional<std::string> IniLookup(const std::string& content, const std::string& section,
-                                     const std::string& key) {
-  const auto lines = LocateLines(content);
-  const Location loc = Locate(content, lines, Utf8ToCp1252(section), Utf8ToCp1252(key));
-  if (!loc.keyLine) return std::nullopt;
-  const TextLine& l = lines[*loc.keyLine];
-  auto kv = ParseKeyLine(std::string_view(content.data() + l.begin, l.end - l.begin));
-  std::string_view value = kv->value;
+std::string ValueOfLine(std::string_view line) {
+  std::string_view value = ParseKeyLine(line)->value;
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
     value = value.substr(1, value.size() - 2);
   return Cp1252ToUtf8(value);
 }
 
-std::string IniWithValue(const std::string& content, const std::string& section,
-                         const std::string& key, const std::string& value) {
-  const std::string sectionBytes = Utf8ToCp1252(section);
-  const std::string keyBytes = Utf8ToCp1252(key);
-  const std::string entry = keyBytes + "=" + Utf8ToCp1252(value);
-  const auto lines = LocateLines(content);
-  const Location loc = Locate(content, lines, sectionBytes, keyBytes);
-
-  std::string out = content;
-  if (loc.keyLine) {
-    const TextLine& l = lines[*loc.keyLine];
-    out.replace(l.begin, l.end - l.begin, entry);
-    return out;
-  }
-  if (loc.sectionLine) {
-    const TextLine& last = lines[loc.lastLineOfSection];
-    std::string insert = entry + "\r\n";
-    if (last.next == last.end) insert = "\r\n" + entry;  // section ends the file without newline
-    out.insert(last.next, insert);
-    return out;
-  }
-  if (!out.empty() && out.back() != '\n') out += "\r\n";
-  out += "[" + sectionBytes + "]\r\n" + entry + "\r\n";
-  return out;
+// A value holds one line: a line break would start a key of its own.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text;
 }
 
+}  // namespace
+
+IniIndex::IniIndex(std::string content)
+    : content_(std::move(content)), lines_(LocateLines(content_)) {
+  Section* current = nullptr;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const std::string_view text = lines_[i].In(content_);
+    if (const auto name = SectionName(text)) {
+      const auto [entry, added] = sections_.try_emplace(Folded(*name));
+      current = added ? &entry->second : nullptr;
+      if (current) current->lastLine = i;
+      continue;
+    }
+    if (!current) continue;
+    if (!Trim(text).empty()) current->lastLine = i;
+    if (const auto kv = ParseKeyLine(text)) current->keys.try_emplace(Folded(kv->key), i);
+  }
+}
+
+std::optional<std::string> IniIndex::Lookup(const std::string& section,
+                                            const std::string& key) const {
+  const auto found = sections_.find(Folded(Utf8ToCp1252(section)));
+  if (found == sections_.end()) return std::nullopt;
+  const auto line = found->second.keys.find(Folded(Utf8ToCp1252(key)));
+  if (line == found->second.keys.end()) return std::nullopt;
+  return ValueOfLine(lines_[line->second].In(content_));
+}
+
+std::optional<std::string> IniLookup(const std::string& content, const std::string& section,
+                                     const std::string& key) {
+  return IniIndex(content).Lookup(section, key);
+}
+
+std::string IniWithValue(const std::string& content, const std::string& section,
+                         const std::string& key, const std::string& value) {
+  return IniWithValues(content, {{section, key, value}});
+}
+
+// Every entry in one pass over the text, as if each were written in turn: a
+// key's line is replaced; a new key follows the last non-blank line of its
+// section (with the keys added there before it); a new section goes at the
+// end. Each added line is indexed as the file read again would find it.
 std::string IniWithValues(const std::string& content, const std::vector<IniEntry>& entries) {
-  std::string out = content;
-  for (const IniEntry& e : entries) out = IniWithValue(out, e.section, e.key, e.value);
+  const IniIndex index(content);
+  const std::vector<TextLine>& lines = index.lines_;
+  // The first section of each name, the first line of each key: one pass.
+
+  struct Added {
+    std::string header;              // "[name]" of a new section; empty for an existing one
+    std::vector<std::string> lines;  // its keys added, in order
+    std::unordered_map<std::string, size_t> keys;
+  };
+  std::unordered_map<size_t, std::string> replaced;     // line -> its new text
+  std::unordered_map<size_t, Added> addedAfter;          // line -> keys added after it
+  std::vector<Added> newSections;
+  std::unordered_map<std::string, size_t> newSectionOf;  // folded name -> its index
+
+  for (const IniEntry& e : entries) {
+    const std::string sectionBytes = OneLine(Utf8ToCp1252(e.section));
+    const std::string keyBytes = OneLine(Utf8ToCp1252(e.key));
+    const std::string entry = keyBytes + "=" + OneLine(Utf8ToCp1252(e.value));
+    const std::string sectionName = Folded(sectionBytes);
+    const std::string keyName = Folded(keyBytes);
+    const auto entryKey = ParseKeyLine(entry);
+
+    Added* added = nullptr;
+    if (const auto found = index.sections_.find(sectionName); found != index.sections_.end()) {
+      if (const auto line = found->second.keys.find(keyName); line != found->second.keys.end()) {
+        replaced[line->second] = entry;
+        continue;
+      }
+      added = &addedAfter[found->second.lastLine];
+    } else if (const auto known = newSectionOf.find(sectionName); known != newSectionOf.end()) {
+      added = &newSections[known->second];
+    } else {
+      const std::string header = "[" + sectionBytes + "]";
+      // Found again under the name the file read again would give it.
+      if (const auto name = SectionName(header))
+        newSectionOf.try_emplace(Folded(*name), newSections.size());
+      newSections.push_back({header, {}, {}});
+      added = &newSections.back();
+    }
+    if (const auto line = added->keys.find(keyName); line != added->keys.end()) {
+      added->lines[line->second] = entry;
+      continue;
+    }
+    if (entryKey) added->keys.try_emplace(Folded(entryKey->key), added->lines.size());
+    added->lines.push_back(entry);
+  }
+
+  std::string out;
+  out.reserve(content.size() + 64 * entries.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const TextLine& line = lines[i];
+    const auto replacement = replaced.find(i);
+    if (replacement != replaced.end())
+      out += replacement->second;
+    else
+      out.append(content, line.begin, line.end - line.begin);
+    std::string_view end(content.data() + line.end, line.next - line.end);
+    const auto added = addedAfter.find(i);
+    if (added == addedAfter.end()) {
+      out += end;
+      continue;
+    }
+    // A section that ends the file without a line end: the keys follow on
+    // lines of their own, the last one still without its end.
+    const bool ended = !end.empty() && end.back() == '\n';
+    out += end;
+    if (!ended) out += end.empty() ? "\r\n" : "\n";
+    for (size_t k = 0; k < added->second.lines.size(); ++k) {
+      out += added->second.lines[k];
+      if (ended || k + 1 < added->second.lines.size()) out += "\r\n";
+    }
+  }
+  for (const Added& section : newSections) {
+    if (!out.empty() && out.back() != '\n') out += "\r\n";
+    out += section.header + "\r\n";
+    for (const std::string& line : section.lines) out += line + "\r\n";
+  }
   return out;
 }
 
 IniSnapshot::IniSnapshot(const std::string& path) {
   FileRead read = ReadWholeFile(path, kIniFileLimit);
   // A user may have saved it from Notepad, in UTF-8 or UTF-16.
-  if (read.read()) content_ = TextToCp1252(read.bytes);
+  if (read.read()) index_ = IniIndex(TextToCp1252(read.bytes));
   if (read.failed()) message_ = std::move(read.message);
 }
 
 std::string IniSnapshot::Get(const std::string& section, const std::string& key,
                              const std::string& defaultValue) const {
-  auto value = IniLookup(content_, section, key);
+  auto value = index_.Lookup(section, key);
   return value ? *value : defaultValue;
 }
 

@@ -10,8 +10,11 @@
 // keys the other wrote. A file that exists but cannot be read is never written.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/TextLines.h"
 #include "platform/WholeFile.h"
 
 namespace ked {
@@ -27,7 +30,30 @@ struct IniEntry {
   std::string key;
   std::string value;
 };
-// Every entry written in turn, as by IniWithValue.
+// Where the sections and keys of a text stand, found in one pass over it, so
+// that a lookup costs the same whatever the size of the file.
+class IniIndex {
+ public:
+  explicit IniIndex(std::string content = {});
+  // The value of the key in the first section of that name, as IniLookup.
+  std::optional<std::string> Lookup(const std::string& section, const std::string& key) const;
+
+ private:
+  friend std::string IniWithValues(const std::string&, const std::vector<IniEntry>&);
+  // The first section of a name: its last non-blank line (its "[name]" line
+  // at least) and the first line of each key, by folded name.
+  struct Section {
+    size_t lastLine = 0;
+    std::unordered_map<std::string, size_t> keys;
+  };
+  std::string content_;
+  std::vector<TextLine> lines_;
+  std::unordered_map<std::string, Section> sections_;  // by folded name
+};
+
+// Every entry written in turn, as by IniWithValue, in one pass over the text.
+// A line break in a name or a value would start a line of its own: it is
+// written as a blank.
 std::string IniWithValues(const std::string& content, const std::vector<IniEntry>& entries);
 
 // An ini file of the program holds a few kilobytes; beyond this it is not one.
@@ -45,7 +71,7 @@ class IniSnapshot {
   const std::string& message() const { return message_; }
 
  private:
-  std::string content_;
+  IniIndex index_;
   std::string message_;
 };
 

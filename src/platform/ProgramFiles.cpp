@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/FileIO.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "platform/NoCaseFile.h"
 
@@ -89,8 +90,19 @@ std::string ProgramFiles::Write(const std::string& name) const {
   std::filesystem::create_directories(PathFromUtf8(userFolder_), ec);
   const std::string mine = PathNoCase(userFolder_, name);
   const std::string installed = PathNoCase(programFolder_, name);
-  if (!FileExists(mine) && FileExists(installed))
-    std::filesystem::copy_file(PathFromUtf8(installed), PathFromUtf8(mine), ec);
+  if (!FileExists(mine) && FileExists(installed)) {
+    // Copied whole under the file's lock, readable by the user alone (the
+    // committee's file holds passwords). Should it fail, the caller's own
+    // write starts from the installed file again and tells why.
+    StartFromCopyOf(mine, installed);
+    UpdateFileLocked(
+        mine, kReadFileBytesLimit,
+        [&](const std::string& installedBytes) -> std::optional<std::string> {
+          if (FileExists(mine)) return std::nullopt;  // another copy made it meanwhile
+          return installedBytes;
+        },
+        NewFilePermissions::Private);
+  }
   return mine;
 }
 

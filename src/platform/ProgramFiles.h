@@ -43,7 +43,9 @@ class ProgramFiles {
   std::string Read(const std::string& name) const;
   // The full path to write a file to. In the user's folder, created if need
   // be, the installed file is first copied there when the user has none, so
-  // that a key written into an ini file keeps all the others.
+  // that a key written into an ini file keeps all the others: whole, under
+  // the file's lock, readable by the user alone. A copy that fails is made
+  // again by the next locked update of the file, whose result tells why.
   std::string Write(const std::string& name) const;
 
  private:

@@ -27,6 +27,8 @@ namespace ked {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr const char* kNotAPlainFile = "ce n'est pas un fichier ordinaire";
+constexpr const char* kReadOnlyFile = "le fichier est en lecture seule";
 
 
 std::string ReasonOfErrno(int error) {
@@ -195,6 +197,54 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
+// ".<name>." + eight letters + ".tmp": the temporaries of one file.
+std::string TemporaryPrefix(const std::string& name) { return "." + name + "."; }
+
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+  const std::string prefix = TemporaryPrefix(name);
+  constexpr std::size_t kLetterCount = 8;
+  if (entry.size() != prefix.size() + kLetterCount + 4 || entry.rfind(prefix, 0) != 0 ||
+      entry.compare(entry.size() - 4, 4, ".tmp") != 0)
+    return false;
+  const std::string letters = entry.substr(prefix.size(), kLetterCount);
+  return letters.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") == std::string::npos;
+}
+
+// A writer killed on the way (kill -9, a power cut) leaves its temporary: the
+// next write of the file removes those nobody has touched for a while. A
+// living writer touches its own at every flush, well within that time.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const auto staleBefore = fs::file_time_type::clock::now() - kStaleTemporaryAge;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : PathFromUtf8(folder), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    std::error_code entryError;
+    if (!IsTemporaryOf(Utf8FromPath(it->path().filename()), name) ||
+        !it->is_regular_file(entryError))
+      continue;
+    const auto written = it->last_write_time(entryError);
+    if (!entryError && written < staleBefore) RemoveFile(Utf8FromPath(it->path()));
+  }
+}
+
+// Why an existing file must not be replaced; empty when it may (or is new).
+std::string ReplacementRefusal(const std::string& target) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(PathFromUtf8(target), ec);
+  if (status.type() == fs::file_type::not_found) return {};
+  if (status.type() == fs::file_type::directory) return ReasonOfErrno(EISDIR);
+  if (ec || status.type() != fs::file_type::regular) return kNotAPlainFile;
+  // Read-only by its permissions, which an administrator's writes would pass over.
+  constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if ((status.permissions() & kWrite) == fs::perms::none) return kReadOnlyFile;
+#ifndef _WIN32
+  if (::access(target.c_str(), W_OK) != 0 && errno == EACCES) return kReadOnlyFile;
+#endif
+  return {};
+}
+
 std::string SizeText(std::size_t bytes) {
   if (bytes >= kMegabyte) return std::to_string(bytes / kMegabyte) + " Mo";
   if (bytes >= kKilobyte) return std::to_string(bytes / kKilobyte) + " ko";
@@ -204,6 +254,12 @@ std::string SizeText(std::size_t bytes) {
 }  // namespace
 
 std::string FileErrorReason(int errnoValue) { return ReasonOfErrno(errnoValue); }
+
+std::string NewFileErrorReason(int errnoValue) {
+  // Refused in a folder that exists: it is the folder that may not be written.
+  if (errnoValue == EACCES || errnoValue == EPERM) return "accès refusé au dossier";
+  return ReasonOfErrno(errnoValue);
+}
 
 std::string CannotSaveMessage(const std::string& path, const std::string& reason) {
   return "Impossible d'enregistrer le fichier " + path + " : " + reason + ".";
@@ -223,26 +279,30 @@ std::string TooLargeMessage(const std::string& path, std::size_t maxBytes) {
 }
 
 WholeFileWriter::WholeFileWriter(std::string path, NewFilePermissions permissions)
-    : path_(std::move(path)) {
-  namespace fs = std::filesystem;
-  const fs::path target = PathFromUtf8(path_);
+    : path_(std::move(path)), target_(FileBehindLinks(path_)) {
+  const std::filesystem::path target = PathFromUtf8(target_);
   const std::string folder = Utf8FromPath(target.parent_path());
   const std::string name = Utf8FromPath(target.filename());
+  if (const std::string refusal = ReplacementRefusal(target_); !refusal.empty()) {
+    Fail(refusal);
+    return;
+  }
+  RemoveStaleTemporaries(folder, name);
   int mode = permissions == NewFilePermissions::Private ? 0600 : 0666;
   std::optional<int> keptMode;
 #ifndef _WIN32
   struct stat old{};
-  if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) keptMode = old.st_mode & 07777;
+  if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) keptMode = old.st_mode & 07777;
 #endif
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string candidate = JoinPath(folder, "." + name + "." + RandomLetters() + ".tmp");
+    const std::string candidate = JoinPath(folder, TemporaryPrefix(name) + RandomLetters() + ".tmp");
     fd_ = OpenNew(candidate, keptMode ? 0600 : mode);
     if (fd_ >= 0) {
       temp_ = candidate;
       break;
     }
     if (errno != EEXIST) {
-      Fail(ReasonOfErrno(errno));
+      Fail(NewFileErrorReason(errno));
       return;
     }
   }
@@ -322,14 +382,14 @@ FileResult WholeFileWriter::Commit() {
         Fail(ReasonOfErrno(EACCES));
       } else {
 #ifdef _WIN32
-        if (!ReplaceOnWindows(temp_, path_)) Fail(ReasonOfWindowsError(::GetLastError()));
+        if (!ReplaceOnWindows(temp_, target_)) Fail(ReasonOfWindowsError(::GetLastError()));
 #else
-        if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+        if (::rename(temp_.c_str(), target_.c_str()) != 0) {
           Fail(ReasonOfErrno(errno));
         } else {
           // The new name itself must reach the disk: flush the folder. A
           // system that cannot (some network folders) has already done its best.
-          const std::string folder = Utf8FromPath(PathFromUtf8(path_).parent_path());
+          const std::string folder = Utf8FromPath(PathFromUtf8(target_).parent_path());
           const int dir = !DiskFlushes() ? -1
                                          : ::open(folder.empty() ? "." : folder.c_str(),
                                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -372,7 +432,8 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
 #ifdef _WIN32
   const int fd = OpenForReading(path);
 #else
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a pipe with no writer would hold the open for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 #endif
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) {
@@ -384,9 +445,11 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     return result;
   }
   struct stat info{};
-  if (::fstat(fd, &info) == 0 && (info.st_mode & S_IFMT) == S_IFDIR) {
+  const bool known = ::fstat(fd, &info) == 0;
+  if (known && (info.st_mode & S_IFMT) != S_IFREG) {
     CloseFile(fd);
-    result.message = CannotReadMessage(path, ReasonOfErrno(EISDIR));
+    result.message = CannotReadMessage(
+        path, (info.st_mode & S_IFMT) == S_IFDIR ? ReasonOfErrno(EISDIR) : kNotAPlainFile);
     return result;
   }
   if (info.st_size > 0 && static_cast<std::uint64_t>(info.st_size) > maxBytes) {

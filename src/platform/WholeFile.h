@@ -3,12 +3,18 @@
 // to a new temporary file of a unique name in the target's folder, are flushed
 // to the disk, and the temporary file is renamed over the target (the folder
 // is flushed too, so that a power cut keeps either the old or the new file).
-// The old file's permissions are kept. On any failure the temporary file is
-// removed, the target is left as it was, and the result carries a French
-// message naming the file, for the user.
+// The old file's permissions are kept. A symbolic link is followed: its
+// target is replaced. Anything but a plain file (a device, a pipe, a folder)
+// and a read-only file are refused, never replaced. On any failure the
+// temporary file is removed, the target is left as it was, and the result
+// carries a French message naming the file, for the user. Temporaries that a
+// writer killed on the way left behind (untouched for kStaleTemporaryAge)
+// are removed at the next write of their file.
 //
 // Reads are whole too, bounded by a size suited to each file, and tell a
-// missing file from one that could not be read.
+// missing file from one that could not be read; anything but a plain file is
+// refused without waiting on it (a pipe with no writer).
+#include <chrono>
 #include <cstddef>
 #include <ctime>
 #include <optional>
@@ -63,7 +69,8 @@ class WholeFileWriter {
   bool Fail(const std::string& reason);
   bool FlushBuffer();
 
-  std::string path_;
+  std::string path_;    // as asked, for the messages
+  std::string target_;  // the file replaced: the path, or its link's target
   std::string temp_;
   int fd_ = -1;
   std::string buffer_;
@@ -91,12 +98,18 @@ struct FileRead {
 // Reads a file whole, refusing one larger than maxBytes (a failure with its message).
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
+// How long a temporary of this writer's pattern may lie untouched before it
+// counts as left by a writer that died (a write touches it all along).
+inline constexpr std::chrono::minutes kStaleTemporaryAge{10};
+
 // Size limits of the program's files, each well above what the file ever holds.
 inline constexpr std::size_t kKilobyte = 1024;
 inline constexpr std::size_t kMegabyte = 1024 * 1024;
 
 // The French messages, for the callers that build their own.
 std::string FileErrorReason(int errnoValue);  // "le disque est plein", ...
+// Why no new file could be made in a folder ("accès refusé au dossier", ...).
+std::string NewFileErrorReason(int errnoValue);
 std::string CannotSaveMessage(const std::string& path, const std::string& reason);
 std::string CannotCreateMessage(const std::string& path, const std::string& reason);
 std::string CannotReadMessage(const std::string& path, const std::string& reason);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "balancing/BalancingMemory.h"
 #include "balancing/BalancingSearch.h"
 #include "platform/FileIO.h"
 #include "support/FileFaultScope.h"
@@ -140,6 +143,56 @@ TEST(MemorisedOptimisationTest, FailedWritesAndReadsNameTheFile) {
             Result::ReadFailed);
   EXPECT_FALSE(searched);
   EXPECT_NE(message.find("Impossible de lire le fichier " + memory), std::string::npos) << message;
+}
+
+// The memory keeps within its size, and one grown past it (an older version,
+// an editor) is read and brought back within it: the oldest studies make
+// room for the one stored, and the director is told how many went.
+TEST(MemorisedOptimisationTest, TheMemoryKeepsWithinItsSizeForgettingTheOldest) {
+  // Other studies, one line each, half as much again as the memory may hold.
+  std::vector<std::string> studies;
+  size_t bytes = 0, fullToTheByte = 0;
+  while (bytes < kBalancingMemoryMaxBytes * 3 / 2) {
+    studies.push_back("6 1 000000 " + std::to_string(studies.size()));
+    bytes += studies.back().size() + 2;
+    if (bytes <= kBalancingMemoryMaxBytes) fullToTheByte = studies.size();
+  }
+  struct Case {
+    const char* what;
+    size_t lines;  // of the memory before
+  };
+  const Case cases[] = {{"full to the byte", fullToTheByte}, {"grown past its size", studies.size()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    const std::string memory = dir.File("Equilibre.txt");
+    std::vector<std::string> before(studies.begin(), studies.begin() + c.lines);
+    ASSERT_TRUE(WriteFileBytes(memory, MemoryBytes(before)));
+    BalancingStudy study = TwoSessions();
+    std::string message;
+    const Result result = RunMemorisedOptimisation(
+        study, memory, [] { return true; },
+        [](BalancingStudy& s) { return RunSeatingSearch(s, SearchOptions{}).proven; }, &message);
+    EXPECT_EQ(result, Result::Searched) << message;
+    const std::string after = *ReadFileBytes(memory);
+    EXPECT_LE(after.size(), kBalancingMemoryMaxBytes);
+    const std::vector<std::string> lines = MemoryLines(after);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back() + "\r\n", kSearchedLine);
+    // What stays is the newest of what was there, in its order.
+    const size_t forgotten = before.size() + 1 - lines.size();
+    EXPECT_TRUE(std::equal(lines.begin(), lines.end() - 1, before.begin() + forgotten));
+    EXPECT_EQ(message, ForgottenStudiesMessage(memory, forgotten));
+  }
+}
+
+TEST(ForgetOldestStudies, NeverTheStudyJustStored) {
+  std::vector<std::string> lines = {"aaaa", "bbbb", "cccc", "dddd"};  // 6 bytes each
+  EXPECT_EQ(ForgetOldestStudies(lines, 1, 13), 2u);
+  EXPECT_EQ(lines, (std::vector<std::string>{"aaaa", "dddd"}));
+  EXPECT_EQ(ForgetOldestStudies(lines, 2, 12), 0u);
+  EXPECT_EQ(ForgetOldestStudies(lines, 2, 0), 1u);
+  EXPECT_EQ(lines, std::vector<std::string>{"dddd"});
 }
 
 }  // namespace

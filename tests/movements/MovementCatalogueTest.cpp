@@ -4,6 +4,8 @@
 
 #include "movements/SectionPlan.h"
 #include "platform/FileIO.h"
+#include "platform/RuntimeConvert.h"
+#include "platform/WholeFile.h"
 #include "support/TempDir.h"
 
 namespace ked {
@@ -53,6 +55,34 @@ TEST(MovementCatalogue, InstalledCatalogueHasABlockForEveryEvent) {
   for (int sessions = 1; sessions <= 3; ++sessions)
     for (int pairs = 5; pairs <= 72; ++pairs)
       EXPECT_TRUE(CatalogueEntry(*lines, sessions, pairs)) << sessions << " " << pairs;
+}
+
+// The one-pass lookup finds what the lines give, on the installed catalogue
+// and on headers meeting the file's edges; it tells a catalogue too large to
+// be one from one that cannot be opened.
+TEST(MovementCatalogue, TheLookUpGivesTheBlockOrWhyNot) {
+  const std::string installed = std::string(KED_SOURCE_DIR) + "/install/Mouvements.txt";
+  const auto lines = ReadCatalogueLines(installed);
+  ASSERT_TRUE(lines);
+  for (int sessions = 0; sessions <= 3; ++sessions)
+    for (int pairs = 4; pairs <= 73; ++pairs) {
+      const CatalogueLookup lookup = LookUpCatalogue(installed, sessions, pairs);
+      EXPECT_EQ(lookup.failure, "");
+      EXPECT_EQ(lookup.entry, CatalogueEntry(*lines, sessions, pairs)) << sessions << " " << pairs;
+    }
+  test::TempDir dir;
+  const std::string edges = dir.File("bords.txt");
+  ASSERT_TRUE(WriteFileBytes(edges, "**1;8;\nA\xE9\r\n\r\n**2;9;\r\r\n**3;10;"));
+  EXPECT_EQ(LookUpCatalogue(edges, 1, 8).entry, (Lines{"Aé", ""}));
+  EXPECT_EQ(LookUpCatalogue(edges, 2, 9).entry, std::nullopt);  // "**2;9;\r" is no header
+  EXPECT_EQ(LookUpCatalogue(edges, 3, 10).entry, Lines{});
+
+  const std::string huge = dir.File("Mouvements.txt");
+  ASSERT_TRUE(WriteFileBytes(huge, "**1;8;\r\n" + std::string(kCatalogueMaxBytes, '\n')));
+  EXPECT_EQ(LookUpCatalogue(huge, 1, 8).failure, TooLargeMessage(huge, kCatalogueMaxBytes));
+  EXPECT_EQ(ReadCatalogueLines(huge), std::nullopt);
+  EXPECT_EQ(LookUpCatalogue(dir.File("absent.txt"), 1, 8).failure,
+            CannotOpenFileMessage(dir.File("absent.txt")));
 }
 
 bool IsMovementLine(const std::string& line) {

@@ -28,6 +28,7 @@ TEST(CatalogueRobustness, DamagedCataloguesReadWithOrWithoutTheEvent) {
     ASSERT_TRUE(lines.has_value());
     for (auto [sessions, pairs] : {std::pair{2, 26}, {1, 16}, {3, 0}, {0, -1}}) {
       const auto entry = CatalogueEntry(*lines, sessions, pairs);
+      EXPECT_EQ(LookUpCatalogue(path, sessions, pairs).entry, entry);
       if (!entry) continue;
       for (const std::string& line : *entry) EXPECT_NE(line.rfind("**", 0), 0u);
     }

@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "platform/FileIO.h"
+#include "platform/IniFile.h"
 #include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 
@@ -45,6 +52,41 @@ TEST(FileLock, AFolderWhereNoLockFileCanBeMadeIsAMessage) {
   EXPECT_EQ(lock.message(),
             "Impossible d'enregistrer le fichier " + path + " : le dossier n'existe pas.");
 }
+
+#ifndef _WIN32
+// A link and its target are one file: both lock the target's lock, and the
+// locked update changes the target, the link staying a link.
+TEST(FileLock, ALinkIsLockedAndUpdatedAsItsTarget) {
+  test::TempDir dir, elsewhere;
+  const std::string target = elsewhere.File("Equilibre.txt");
+  const std::string link = dir.File("Equilibre.txt");
+  ASSERT_TRUE(WriteFileBytes(target, "4 1 0100 1-3-4-2-\r\n"));
+  std::filesystem::create_symlink(target, link);
+  {
+    FileLock byTarget(target);
+    ASSERT_TRUE(byTarget.locked());
+    EXPECT_FALSE(FileLock(link, 10ms).locked());
+  }
+  ASSERT_TRUE(UpdateFileLocked(link, kKilobyte, [](const std::string& current) {
+    return std::optional<std::string>(current + "5 1 01000 1-2-3-4-5-\r\n");
+  }));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFileBytes(target), "4 1 0100 1-3-4-2-\r\n5 1 01000 1-2-3-4-5-\r\n");
+  EXPECT_FALSE(std::filesystem::exists(link + ".lock"));
+}
+
+// A folder the user may not write into is not a missing one.
+TEST(FileLock, AFolderThatMayNotBeWrittenSaysSo) {
+  if (::geteuid() == 0) GTEST_SKIP() << "an administrator writes everywhere";
+  test::TempDir dir;
+  const std::string path = dir.File("Util_Ked.ini");
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+  const FileResult result = WritePrivateProfileString("MiseAjour", "NoValide", "1", path);
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(result.message,
+            "Impossible d'enregistrer le fichier " + path + " : accès refusé au dossier.");
+}
+#endif
 
 // Each writer adds its own lines, many times, each time reading the file again
 // under the lock: no line is ever lost.

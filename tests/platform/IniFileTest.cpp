@@ -59,6 +59,42 @@ TEST(IniWithValue, NewSectionIsAppended) {
   EXPECT_EQ(IniWithValue("", "Entité", "Ct_Nm1", "é"), "[Entit\xE9]\r\nCt_Nm1=\xE9\r\n");
 }
 
+// Many entries at once give what writing them one by one gives, including
+// the entries that meet the lines the earlier ones added.
+TEST(IniWithValues, ManyEntriesAsIfWrittenInTurn) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::vector<IniEntry> entries;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"a key twice, the second wins", "[A]\r\nx=1\r\n", {{"A", "y", "1"}, {"a", "Y", "2"}},
+       "[A]\r\nx=1\r\nY=2\r\n"},
+      {"new keys in turn before the blank lines", "[A]\r\nx=1\r\n\r\n[B]\r\n",
+       {{"A", "y", "2"}, {"B", "z", "3"}, {"A", "w", "4"}},
+       "[A]\r\nx=1\r\ny=2\r\nw=4\r\n\r\n[B]\r\nz=3\r\n"},
+      {"a section ending the file without its line end", "[A]\r\nx=1",
+       {{"A", "y", "2"}, {"C", "c", "5"}, {"A", "z", "3"}},
+       "[A]\r\nx=1\r\ny=2\r\nz=3\r\n[C]\r\nc=5\r\n"},
+      {"new sections, then their keys", "",
+       {{"N", "a", "1"}, {"M", "b", "2"}, {"n", "c", "3"}, {"N", "A", "4"}},
+       "[N]\r\nA=4\r\nc=3\r\n[M]\r\nb=2\r\n"},
+      {"the first of two sections of a name", "[A]\r\nx=1\r\n[A]\r\nx=2\r\n",
+       {{"A", "x", "3"}, {"A", "y", "4"}}, "[A]\r\nx=3\r\ny=4\r\n[A]\r\nx=2\r\n"},
+      {"keys before any section are no section's", "x=1\r\n", {{"", "x", "2"}},
+       "x=1\r\n[]\r\nx=2\r\n"},
+      {"a line break in a value stays in its line", "[A]\r\n",
+       {{"A", "x", "1\r\n[B]\r\ny=2"}}, "[A]\r\nx=1  [B]  y=2\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IniWithValues(c.before, c.entries), c.after) << c.what;
+    std::string inTurn = c.before;
+    for (const IniEntry& e : c.entries) inTurn = IniWithValue(inTurn, e.section, e.key, e.value);
+    EXPECT_EQ(inTurn, c.after) << c.what;
+  }
+}
+
 TEST(PrivateProfile, WriteCreatesTheFileAndReadsBackWithDefaults) {
   test::TempDir dir;
   const std::string path = dir.File("Util_Ked.ini");

@@ -9,9 +9,14 @@
 #include <filesystem>
 #include <optional>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
+#include "support/FileFaultScope.h"
 #include "support/SameFile.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
@@ -91,6 +96,49 @@ TEST_F(ProgramFilesTest, AWriteStartsFromTheInstalledFile) {
   EXPECT_EQ(files.Write("Equilibre.txt"), Mine("Equilibre.txt"));
   EXPECT_FALSE(fs::exists(Mine("Equilibre.txt")));
   EXPECT_EQ(std::distance(fs::directory_iterator(installed.path()), fs::directory_iterator()), 1);
+}
+
+// The first copy of an installed file is a write like any other: whole,
+// readable by the user alone, and a failure is told by the write that
+// needed the copy, which never starts from nothing instead.
+TEST_F(ProgramFilesTest, TheFirstCopyIsWholePrivateAndItsFailureTold) {
+  const std::string committee = "[Compta]\r\nCt_Nm1=du Nord\r\n[Ftp]\r\nCt_Nm4=\r\n";
+  Install("Util_Ked.ini", committee);
+#ifndef _WIN32
+  ASSERT_EQ(::chmod(installed.File("Util_Ked.ini").c_str(), 0644), 0);
+#endif
+  const ProgramFiles files(installed.Folder(), home.Folder() + "Util_Ked");
+  struct Case {
+    FileFault fault;
+    std::string on;       // the path the fault strikes
+    std::string message;  // of the write that needed the copy
+  };
+  const Case cases[] = {
+      {FileFault::Read, installed.File("Util_Ked.ini"),
+       "Impossible de lire le fichier " + installed.File("Util_Ked.ini") +
+           " : erreur d'entrée-sortie du disque."},
+      {FileFault::DiskFull, Mine("Util_Ked.ini"),
+       "Impossible d'enregistrer le fichier " + Mine("Util_Ked.ini") + " : le disque est plein."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(test::FileFaultName(c.fault));
+    {
+      test::FileFaultScope fault(c.fault, c.on);
+      const std::string mine = files.Write("Util_Ked.ini");
+      EXPECT_FALSE(fs::exists(mine));  // no cut copy
+      const FileResult result = WritePrivateProfileString("Ftp", "Ct_Nm4", "secret", mine);
+      EXPECT_FALSE(result.ok);
+      EXPECT_EQ(result.message, c.message);
+      EXPECT_FALSE(fs::exists(mine));  // nor a file of the one key
+    }
+  }
+  ASSERT_TRUE(WritePrivateProfileString("Ftp", "Ct_Nm4", "secret", files.Write("Util_Ked.ini")));
+  EXPECT_EQ(ReadFileBytes(Mine("Util_Ked.ini")), IniWithValue(committee, "Ftp", "Ct_Nm4", "secret"));
+#ifndef _WIN32
+  struct stat info{};
+  ASSERT_EQ(::stat(Mine("Util_Ked.ini").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+#endif
 }
 
 // The user's data folder from the system's own variables first; relative

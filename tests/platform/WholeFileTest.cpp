@@ -2,17 +2,27 @@
 // fault a disk can give.
 #include "platform/WholeFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <functional>
+#include <iostream>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include "platform/FileIO.h"
+#include "platform/FileSystem.h"
 #include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 
@@ -115,7 +125,123 @@ TEST(WholeFile, ConcurrentWritersNeverMixTheirBytes) {
   EXPECT_EQ(FileNames(dir), std::set<std::string>{"Util_Ked.ini"});
 }
 
+// Temporaries a writer killed on the way left: the next write of their file
+// removes them once old; a fresh one may be another writer's at work, and
+// another file's are that file's business.
+TEST(WholeFile, TheNextWriteRemovesTheStaleTemporariesOfItsFile) {
+  test::TempDir dir;
+  const std::string path = dir.File("Equilibre.txt");
+  const auto age = std::chrono::duration_cast<std::chrono::seconds>(kStaleTemporaryAge).count();
+  const std::time_t old = std::time(nullptr) - 2 * age;
+  struct Leftover {
+    const char* name;
+    bool old;
+    bool removed;
+  };
+  const Leftover leftovers[] = {
+      {".Equilibre.txt.k3x9a0zq.tmp", true, true},
+      {".Equilibre.txt.b7c2d4e1.tmp", false, false},  // a writer at work
+      {".poules.ini.k3x9a0zq.tmp", true, false},      // another file's
+      {".Equilibre.txt.notmine.tmp", true, false},    // not the writer's pattern
+      {"Equilibre.txt.k3x9a0zq.tmp", true, false},
+  };
+  for (const Leftover& l : leftovers) {
+    ASSERT_TRUE(WriteWholeFile(dir.File(l.name), "reste"));
+    if (l.old) {
+      ASSERT_TRUE(SetFileModificationTime(dir.File(l.name), old));
+    }
+  }
+  ASSERT_TRUE(WriteWholeFile(path, "10 1 0000010000 1-7-8-2-6-9-3-5-10-4-\r\n"));
+  for (const Leftover& l : leftovers)
+    EXPECT_EQ(FileExists(dir.File(l.name)), !l.removed) << l.name;
+}
+
 #ifndef _WIN32
+// A symbolic link stays: its target takes the write, wherever it lies.
+TEST(WholeFile, ALinkIsFollowedToItsTarget) {
+  test::TempDir dir, elsewhere;
+  const std::string target = elsewhere.File("vrai.ini");
+  ASSERT_TRUE(WriteWholeFile(target, "ancien"));
+  struct Case {
+    const char* link;
+    std::string pointsTo;
+  };
+  const Case cases[] = {{"absolu.ini", target},
+                        {"relatif.ini", "../" + elsewhere.path().filename().string() + "/vrai.ini"},
+                        {"lien-de-lien.ini", dir.File("absolu.ini")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    const std::string link = dir.File(c.link);
+    std::filesystem::create_symlink(c.pointsTo, link);
+    ASSERT_TRUE(WriteWholeFile(link, std::string("par ") + c.link));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Read(target), std::string("par ") + c.link);
+  }
+  EXPECT_EQ(FileNames(elsewhere), std::set<std::string>{"vrai.ini"});
+  // A link to nothing yet makes its target.
+  const std::string dangling = dir.File("pendant.ini");
+  std::filesystem::create_symlink(elsewhere.File("nouveau.ini"), dangling);
+  ASSERT_TRUE(WriteWholeFile(dangling, "neuf"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+  EXPECT_EQ(Read(elsewhere.File("nouveau.ini")), "neuf");
+}
+
+// A pipe, a device, a folder, a read-only file: never replaced, never waited
+// on; the message names the file.
+TEST(WholeFile, WhatIsNoPlainWritableFileIsRefusedAndKept) {
+  test::TempDir dir;
+  struct Case {
+    const char* name;
+    std::function<bool(const std::string&)> make;
+    const char* reason;
+    bool readRefused;
+  };
+  const Case cases[] = {
+      {"tube", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; },
+       "ce n'est pas un fichier ordinaire", true},
+      // A device like /dev/null (root alone may make one).
+      {"nul", [](const std::string& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+       "ce n'est pas un fichier ordinaire", true},
+      {"dossier", [](const std::string& p) { return std::filesystem::create_directory(p); },
+       "c'est un dossier", true},
+      {"lecture-seule.txt",
+       [](const std::string& p) { return WriteWholeFile(p, "gardé").ok && ::chmod(p.c_str(), 0444) == 0; },
+       "le fichier est en lecture seule", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File(c.name);
+    if (!c.make(path)) {
+      std::cout << "[  SKIPPED ] " << c.name << " cannot be made here\n";
+      continue;
+    }
+    struct stat before{};
+    ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+    const FileResult written = WriteWholeFile(path, "remplacé");
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.message,
+              "Impossible d'enregistrer le fichier " + path + " : " + c.reason + ".");
+    struct stat after{};
+    ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+
+    // Read without waiting for a writer that never comes.
+    auto read = std::async(std::launch::async, [&] { return ReadWholeFile(path, kKilobyte); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "the read waits on the file";
+      const int writer = ::open(path.c_str(), O_WRONLY);  // lets it go
+      if (writer >= 0) ::close(writer);
+    }
+    const FileRead got = read.get();
+    EXPECT_EQ(got.failed(), c.readRefused);
+    if (c.readRefused) {
+      EXPECT_EQ(got.message, "Impossible de lire le fichier " + path + " : " + c.reason + ".");
+    }
+  }
+  for (const std::string& name : FileNames(dir)) EXPECT_NE(name.front(), '.') << name;  // no temporary
+}
+
 mode_t ModeOf(const std::string& path) {
   struct stat info{};
   EXPECT_EQ(::stat(path.c_str(), &info), 0);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QStandardPaths>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -36,15 +37,33 @@ bool AskRunningCopy(const QString& name) {
 }  // namespace
 
 QString SingleInstance::ServerName(const std::string& key) {
+  std::string named = key;
+#ifdef _WIN32
+  // Pipe names are one namespace for the whole machine: the user and the
+  // session are part of the name, and another user's pipe is never this one's.
+  DWORD session = 0;
+  ::ProcessIdToSessionId(::GetCurrentProcessId(), &session);
+  named += "\n" + qEnvironmentVariable("USERDOMAIN").toStdString() + "\\" +
+           qEnvironmentVariable("USERNAME").toStdString() + "\n" + std::to_string(session);
+#endif
   const QByteArray digest =
-      QCryptographicHash::hash(QByteArray::fromStdString(key), QCryptographicHash::Sha256).toHex();
-  return "Util_Ked-" + QString::fromLatin1(digest.left(24));
+      QCryptographicHash::hash(QByteArray::fromStdString(named), QCryptographicHash::Sha256).toHex();
+  const QString name = "Util_Ked-" + QString::fromLatin1(digest.left(24));
+#ifndef _WIN32
+  // In the user's own runtime folder (made by the system, or by Qt, for the
+  // user alone), where no other user can listen first; never the shared /tmp.
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (!runtime.isEmpty()) return QDir(runtime).filePath(name);
+#endif
+  return name;
 }
 
 SingleInstance::SingleInstance(const std::string& key) {
   const QString name = ServerName(key);
   // Two copies started at the same moment: one at a time looks and listens.
-  QLockFile guard(QDir::temp().filePath(name + ".lock"));
+  // Beside the socket (a full path on Linux), in the temporary folder elsewhere.
+  QLockFile guard(QDir::isAbsolutePath(name) ? name + ".lock"
+                                              : QDir::temp().filePath(name + ".lock"));
   guard.setStaleLockTime(10000);
   const bool guarded = guard.tryLock(5000);
   if (AskRunningCopy(name)) {

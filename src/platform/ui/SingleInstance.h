@@ -24,7 +24,9 @@ class SingleInstance {
   // Called (from the event loop) each time a later start asks for the front.
   void OnActivationRequested(std::function<void()> activate) { activate_ = std::move(activate); }
 
-  // The local socket's name for a key: the same for the same key, whoever asks.
+  // The local socket's name for a key: the same for the same key and user.
+  // On Linux a path in the user's runtime folder; on Windows a pipe's name
+  // that holds the user and the session.
   static QString ServerName(const std::string& key);
 
  private:

@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <chrono>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "support/ScopedEnvironment.h"
+#include "support/TempDir.h"
 #include "support/UnderWine.h"
 
 namespace ked {
@@ -47,6 +54,23 @@ TEST(SingleInstance, TheFirstGoneTheNextStartRunsAgain) {
   SingleInstance next(key);
   EXPECT_FALSE(next.HandedOver());
 }
+
+#ifndef _WIN32
+// The socket lies in the user's own runtime folder, where no other user can
+// be listening first, never in the shared temporary folder.
+TEST(SingleInstance, TheSocketLiesInTheUsersRuntimeFolder) {
+  test::TempDir runtime;
+  ASSERT_EQ(::chmod(runtime.path().c_str(), 0700), 0);
+  test::ScopedEnvironment environment;
+  environment.Set("XDG_RUNTIME_DIR", runtime.path().string());
+  const std::string key = "/opt/util_ked/\nruntime-" + std::to_string(QCoreApplication::applicationPid());
+  const QString name = SingleInstance::ServerName(key);
+  EXPECT_EQ(QFileInfo(name).absolutePath(), QString::fromStdString(runtime.path().string()));
+  SingleInstance first(key);
+  ASSERT_FALSE(first.HandedOver());
+  EXPECT_TRUE(QFileInfo::exists(name));
+}
+#endif
 
 }  // namespace
 }  // namespace ked
