@@ -277,6 +277,16 @@ std::vector<std::string> AltLetterCaptions(const std::vector<std::string>& capti
   std::map<char, size_t> owner;      // letter -> caption
   std::vector<size_t> position(captions.size(), std::string::npos);
   std::function<bool(size_t, std::set<char>&)> place = [&](size_t k, std::set<char>& seen) {
+    // A free letter first, the earliest in the caption; only then one taken
+    // from a caption that can move to another.
+    for (size_t i = 0; i < captions[k].size(); ++i) {
+      const char letter = letterAt(captions[k], i);
+      if (letter && taken.find(letter) == std::string::npos && !owner.count(letter)) {
+        owner[letter] = k;
+        position[k] = i;
+        return true;
+      }
+    }
     for (size_t i = 0; i < captions[k].size(); ++i) {
       const char letter = letterAt(captions[k], i);
       if (!letter || taken.find(letter) != std::string::npos || !seen.insert(letter).second)

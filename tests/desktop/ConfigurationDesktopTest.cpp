@@ -46,7 +46,9 @@ TEST_F(ConfigurationDesktopTest, AVisitToAnotherApplicationKeepsItUnlocked) {
   EXPECT_TRUE(Unlocked());
 }
 
-TEST_F(ConfigurationDesktopTest, ACommitteeNameTypedAndSavedIsWrittenWithoutABox) {
+// Saved, the name is written and the save says so in one box, naming the
+// file; closing that box gives the window back as it was.
+TEST_F(ConfigurationDesktopTest, ACommitteeNameTypedAndSavedIsWrittenAndConfirmed) {
   Click(Main(), "BpModification");
   ComeBackTo(Window());
   QTest::keyClicks(Field("EditPasseword"), "vermine");
@@ -68,7 +70,10 @@ TEST_F(ConfigurationDesktopTest, ACommitteeNameTypedAndSavedIsWrittenWithoutABox
   QTest::qWait(300);
   watch.stop();
 
-  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find(ConfigurationSavedMessage(folder.File(kConfigFileName)).substr(0, 40)),
+            std::string::npos)
+      << boxes[0];
   const CommitteeConfig saved = ReadCommitteeConfig(folder.File(kConfigFileName), context.locale);
   EXPECT_EQ(saved.committeeName, "de Provence");
   const CommitteeConfig defaults;

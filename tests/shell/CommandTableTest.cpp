@@ -54,5 +54,25 @@ TEST(CommandTable, OnlyTheTypePresetsOfTheOrganisationWindowDiffer) {
   EXPECT_EQ(none, 3);  // "Propositions Horaires", both "Bonus" commands
 }
 
+// Alt letters: one of its own per caption, taken from the caption, never one
+// the menu bar holds; a later caption gives way, never an earlier one, and a
+// letter an earlier caption could do without is moved to serve a later one.
+TEST(CommandTable, AltLettersAreTheCaptionsOwnAndUnique) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> captions;
+    std::string taken;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"first letters", {"Code", "Rapport"}, "", {"&Code", "&Rapport"}},
+      {"the same caption twice", {"Appel", "Appel"}, "", {"&Appel", "A&ppel"}},
+      {"the menu bar's letters", {"Poule", "Quitter"}, "pq", {"P&oule", "Q&uitter"}},
+      {"an earlier caption moves over", {"Ab", "A"}, "", {"A&b", "&A"}},
+      {"no letter left", {"Ab", "Ab", "Ab"}, "", {"&Ab", "A&b", "Ab"}},
+      {"accents and signs are no letters", {"é.1", "R.N.C."}, "", {"é.1", "&R.N.C."}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AltLetterCaptions(c.captions, c.taken), c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace ked

@@ -365,6 +365,10 @@ void TFUtil_Equilibre::EndOptimisation(bool powerOff) {
         ctx_.platform.MessageBox(MessageKind::Warning, kSearchInterruptedMessage, BtnOk);
       break;
     case Result::Searched:
+      // The oldest studies forgotten to keep the memory within its size are
+      // told; not before a power-off, which no box may hold up.
+      if (!command.Message().empty() && !powerOff)
+        ctx_.platform.MessageBox(MessageKind::Information, command.Message(), BtnOk);
       break;
     case Result::InvalidLine:
     case Result::ReadFailed:

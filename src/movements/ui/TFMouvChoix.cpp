@@ -86,6 +86,7 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
   SpSeance = Spin(this, "SpSeance", "Nb Séances", {2, 1, 3});
   MemoPropositions = new QPlainTextEdit(this);
   MemoPropositions->setObjectName("Memo1");
+  MemoPropositions->setAccessibleName("Propositions de mouvements");
   MemoPropositions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoPropositions->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // read whole, without scrolling sideways
   Bt_Analyser = Button(this, "Bt_Analyser", "Extraction de la sélection");

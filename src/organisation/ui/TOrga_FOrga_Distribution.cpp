@@ -50,6 +50,9 @@ void TOrga_FOrga::BuildDistributionPanel(QVBoxLayout* window) {
     E[n]->setReadOnly(true);
     Qn[n] = Named(new QLineEdit("0", panel), "Q" + number);
     Qn[n]->setReadOnly(true);
+    // A screen reader names each figure by its centre.
+    E[n]->setAccessibleName(QString("Centre %1 : quota").arg(n + 1));
+    Qn[n]->setAccessibleName(QString::fromUtf8("Centre %1 : places qualifiées").arg(n + 1));
     grid->addWidget(Etiq[n], 2 + n, 0);
     grid->addWidget(Ce[n], 2 + n, 1);
     grid->addWidget(E[n], 2 + n, 2);

@@ -53,6 +53,8 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
                     14 * 3600, [](int seconds) { return QTime(0, 0).addSecs(seconds).toString("HH:mm"); },
                     panel, TypedTimeEdit::WholeMinutes),
                 "Heure");
+  DateComp->setAccessibleName(QString::fromUtf8("Date de la compétition"));
+  Heure->setAccessibleName(QString::fromUtf8("Heure de début"));
   RG1 = Named(new ChoiceRadioGroup("", {"09h30", "13h30"}, Qt::Horizontal, panel), "RG1");
   top->addWidget(RgType);
   top->addWidget(DateComp);
@@ -116,6 +118,9 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
   Phrase = Named(new QLineEdit(panel), "Phrase");
   Horraire = Named(new QLineEdit(panel), "Horraire");
   Modalite = Named(new QLineEdit(panel), "Modalite");
+  Phrase->setAccessibleName("Phrase de l'horaire");
+  Horraire->setAccessibleName("Horaire des séances");
+  Modalite->setAccessibleName(QString::fromUtf8("Modalités"));
   grid->addWidget(Phrase, 8, 0, 1, 13);
   grid->addWidget(Horraire, 9, 0, 1, 13);
   grid->addWidget(Modalite, 10, 0, 1, 13);

@@ -6,9 +6,9 @@ class QWidget;
 
 namespace ked {
 
-// Enter or Return on a focused, enabled push button of `window`: the button is
-// clicked and true returned. Anything else is left to the caller.
-bool ClickFocusedButton(QWidget* window, const QKeyEvent* key);
+// From now on, Enter or Return pressed on a push button of `window` (the
+// button that has the focus) clicks it. For as long as the window lives.
+void EnterPressesButtonsOf(QWidget* window);
 
 // Escape with no modifier.
 bool IsEscape(const QKeyEvent* key);

@@ -17,6 +17,7 @@ class KedWindow : public QWidget {
   KedWindow(AppContext& context, const char* objectName, QWidget* parent = nullptr)
       : QWidget(parent, Qt::Window), ctx_(context) {
     setObjectName(objectName);
+    EnterPressesButtonsOf(this);
   }
 
   // What the director has typed here and would lose if the program ended now,
@@ -26,7 +27,6 @@ class KedWindow : public QWidget {
  protected:
   // Reached by the keys that the focused control leaves alone.
   void keyPressEvent(QKeyEvent* event) override {
-    if (ClickFocusedButton(this, event)) return;
     if (IsEscape(event)) {
       close();
       return;

@@ -124,6 +124,12 @@ void TUtilGhaF::NbEtuisChange() {
 }
 
 void TUtilGhaF::Ho1Change() { ShowTimes(); }
+
+std::string TUtilGhaF::UnsavedWork() const {
+  for (const QLineEdit* box : {EqA, EqB, EqC, TaA, TaB, TaC})
+    if (box->isModified()) return "les équipes et les tables de la fenêtre GaNa";
+  return "";
+}
 void TUtilGhaF::RdBtAvecEcransClick() { ShowTimes(); }
 void TUtilGhaF::RdBtSansEcranClick() { ShowTimes(); }
 

@@ -33,6 +33,10 @@ class TUtilGhaF : public KedWindow {
   void BpQuitterClick();
   void frReport1GetValue(const std::string& name, ReportValue& value);
 
+  // Teams or tables typed over the defaults: nothing keeps them once the
+  // program ends.
+  std::string UnsavedWork() const override;
+
  private:
   void ShowTimes();
   void Print(const char* templateName);

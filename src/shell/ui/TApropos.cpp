@@ -111,6 +111,7 @@ TApropos::TApropos(AppContext& context, QWidget* parent)
   Memo1_ = new QTextEdit(this);
   Memo1_->setObjectName("Memo1");
   Memo1_->setReadOnly(true);
+  Memo1_->setAccessibleName(QString::fromUtf8("Historique des versions"));
   Memo1_->setFrameShape(QFrame::NoFrame);
   Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1_->setGeometry(20, 140, kWidth - 40, 56);

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,6 +41,7 @@ TUtilf::TUtilf(AppContext& context) : QMainWindow(nullptr), ctx_(context) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   SetHelpNumber(this, kHelpMainWindow);
+  EnterPressesButtonsOf(this);
   // F1 in every window of the program.
   new HelpKey(WindowHelpTopics(), [this](int number) { ShowHelpFor(number); }, this);
   QPalette pal = palette();
@@ -359,10 +359,7 @@ void TUtilf::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void TUtilf::keyPressEvent(QKeyEvent* event) {
-  if (ClickFocusedButton(this, event)) return;
-  QMainWindow::keyPressEvent(event);
-}
+
 
 // ---- help -------------------------------------------------------------------------
 

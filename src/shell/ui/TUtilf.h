@@ -46,7 +46,6 @@ class TUtilf : public QMainWindow {
 
  protected:
   void closeEvent(class QCloseEvent* event) override;
-  void keyPressEvent(class QKeyEvent* event) override;
   void showEvent(class QShowEvent* event) override;
 
  private:

@@ -203,6 +203,21 @@ TEST_F(DesktopConventions, QuittingWithUnsavedConfigurationAsks) {
   EXPECT_TRUE(Main().terminateRequested());
 }
 
+// Team names typed in the GaNa window live nowhere else: quitting asks.
+TEST_F(DesktopConventions, QuittingWithTypedGanaTeamsAsks) {
+  TUtilGhaF& gana = *windows->gana;
+  gana.show();
+  QLineEdit* team = gana.findChild<QLineEdit*>("EqB");
+  team->selectAll();
+  QTest::keyClicks(team, "Benezit-Chateau");
+  platform.boxAnswers = {BtnNo};
+  Item("Quitter1")->trigger();
+  ASSERT_EQ(platform.Count("MessageBox"), 1u);
+  EXPECT_EQ(platform.CallsOf("MessageBox")[0].text,
+            QuitWithUnsavedWorkQuestion({"les équipes et les tables de la fenêtre GaNa"}));
+  EXPECT_FALSE(Main().terminateRequested());
+}
+
 // The committee's new name is the caption's at once, and at the next start.
 TEST_F(DesktopConventions, TheCaptionFollowsTheCommitteesName) {
   TUtilFMod& config = *windows->config;
@@ -233,6 +248,8 @@ TEST_F(DesktopConventions, EveryControlHasAnAccessibleName) {
   for (QWidget* window : all)
     for (QWidget* control : window->findChildren<QWidget*>()) {
       if (!NeedsAccessibleName(control) || control->focusPolicy() == Qt::NoFocus) continue;
+      // A popup of its own (a date's calendar) is announced as that popup.
+      if (control->window() != window) continue;
       // A spin box's own line edit is announced with the spin box.
       if (qobject_cast<QAbstractSpinBox*>(control->parentWidget())) continue;
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
