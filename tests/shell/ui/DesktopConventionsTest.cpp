@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -250,12 +251,14 @@ TEST_F(DesktopConventions, EveryControlHasAnAccessibleName) {
       if (!NeedsAccessibleName(control) || control->focusPolicy() == Qt::NoFocus) continue;
       // A popup of its own (a date's calendar) is announced as that popup.
       if (control->window() != window) continue;
-      // A spin box's own line edit is announced with the spin box.
-      if (qobject_cast<QAbstractSpinBox*>(control->parentWidget())) continue;
+      // A spin box's or a combo box's own line edit is announced with its box.
+      if (qobject_cast<QAbstractSpinBox*>(control->parentWidget()) ||
+          qobject_cast<QComboBox*>(control->parentWidget()))
+        continue;
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
       ASSERT_NE(accessible, nullptr);
       EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty())
-          << window->objectName().toStdString() << "." << control->objectName().toStdString() << " [" << control->accessibleName().toStdString() << "] " << control->isVisibleTo(window);
+          << window->objectName().toStdString() << "." << control->objectName().toStdString() << " (" << control->metaObject()->className() << " in " << control->parentWidget()->metaObject()->className() << " " << control->parentWidget()->objectName().toStdString() << ")";
     }
   const QWidget* box = windows->balancing->findChild<QWidget*>("SS5");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(box))
