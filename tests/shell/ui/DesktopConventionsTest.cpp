@@ -46,8 +46,19 @@ class DesktopConventions : public ::testing::Test, public test::MainWindowFixtur
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, key);
   }
-  void Unlock(TUtilFMod& config) {
+  // The configuration window shown, active and unlocked, `text` typed over
+  // the field `name`; the field.
+  QLineEdit* TypeInConfiguration(const char* name, const QString& text) {
+    TUtilFMod& config = *windows->config;
+    config.show();
+    config.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&config));
     QTest::keyClicks(config.findChild<QLineEdit*>("EditPasseword"), "vermine");
+    QLineEdit* field = config.findChild<QLineEdit*>(name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    return field;
   }
 };
 
@@ -65,14 +76,7 @@ TEST_F(DesktopConventions, EscapeClosesEverySecondaryWindow) {
 // Typed and not saved: Escape asks; "Non" keeps the window and what was typed.
 TEST_F(DesktopConventions, EscapeAsksBeforeTypedWorkIsLost) {
   TUtilFMod& config = *windows->config;
-  config.show();
-  config.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&config));
-  Unlock(config);
-  QLineEdit* name = config.findChild<QLineEdit*>("EdCpNm1");
-  name->setFocus();
-  name->selectAll();
-  QTest::keyClicks(name, "de Provence");
+  QLineEdit* name = TypeInConfiguration("EdCpNm1", "de Provence");
   platform.boxAnswers = {BtnNo};
   Press(&config, Qt::Key_Escape);
   ASSERT_EQ(platform.Count("MessageBox"), 1u);
@@ -149,11 +153,12 @@ TEST_F(DesktopConventions, ASecondaryWindowOpensOverTheMainWindowInsideTheScreen
     // Its top left corner (title bar, first controls) on the screen; the whole
     // of it where its minimum size allows.
     EXPECT_TRUE(available.contains(window->frameGeometry().topLeft())) << button;
-    if (window->minimumSizeHint().boundedTo(available.size()) == window->minimumSizeHint())
+    if (window->minimumSizeHint().boundedTo(available.size()) == window->minimumSizeHint()) {
       EXPECT_TRUE(available.contains(window->geometry()))
           << button << " " << window->geometry().x() << "," << window->geometry().y() << " "
           << window->width() << "x" << window->height() << " in " << available.width() << "x"
           << available.height();
+    }
     window->hide();
   }
 }
@@ -184,14 +189,7 @@ TEST_F(DesktopConventions, QuittingWithNothingTypedEndsAtOnce) {
 // Quitting with typed work that ending would lose asks, and "Non" keeps the
 // program running.
 TEST_F(DesktopConventions, QuittingWithUnsavedConfigurationAsks) {
-  TUtilFMod& config = *windows->config;
-  config.show();
-  config.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&config));
-  Unlock(config);
-  QLineEdit* fee = config.findChild<QLineEdit*>("EdFrRe");
-  fee->selectAll();
-  QTest::keyClicks(fee, "27,50");
+  TypeInConfiguration("EdFrRe", "27,50");
   platform.boxAnswers = {BtnNo};
   QTest::mouseClick(Button("Button2"), Qt::LeftButton);
   ASSERT_EQ(platform.Count("MessageBox"), 1u);
@@ -222,13 +220,7 @@ TEST_F(DesktopConventions, QuittingWithTypedGanaTeamsAsks) {
 // The committee's new name is the caption's at once, and at the next start.
 TEST_F(DesktopConventions, TheCaptionFollowsTheCommitteesName) {
   TUtilFMod& config = *windows->config;
-  config.show();
-  config.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&config));
-  Unlock(config);
-  QLineEdit* name = config.findChild<QLineEdit*>("EdCpNm1");
-  name->selectAll();
-  QTest::keyClicks(name, "de Provence");
+  TypeInConfiguration("EdCpNm1", "de Provence");
   QTest::mouseClick(config.findChild<QPushButton*>("BtEnregistrer"), Qt::LeftButton);
   const auto boxes = platform.CallsOf("MessageBox");
   ASSERT_EQ(boxes.size(), 1u);
