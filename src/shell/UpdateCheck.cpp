@@ -17,11 +17,14 @@ constexpr const char* kNbsp = "\xC2\xA0";
 std::string SiteHostName() { return KED_SITE_HOST; }
 std::string MakerMailAddress() { return KED_MAKER_MAIL; }
 
-std::string IndexPageAddress() { return "http://" + SiteHostName() + "/arbitrage/index.html"; }
+// Over HTTPS, certificate checked: on a tournament's Wi-Fi nobody but the site
+// can answer "no such page" and so announce a version that does not exist, nor
+// send the director to a download page of his own.
+std::string IndexPageAddress() { return "https://" + SiteHostName() + "/arbitrage/index.html"; }
 std::string VersionPageAddress() {
-  return "http://" + SiteHostName() + "/arbitrage/Util_Ked_" + ProgramVersion + ".html";
+  return "https://" + SiteHostName() + "/arbitrage/Util_Ked_" + ProgramVersion + ".html";
 }
-std::string DownloadPageAddress() { return "http:\\\\" + SiteHostName() + "\\util_ked.php"; }
+std::string DownloadPageAddress() { return "https://" + SiteHostName() + "/util_ked.php"; }
 std::string MailAddress() {
   return "mailto:" + MakerMailAddress() + "?subject=Util_Ked " + ProgramVersion;
 }
@@ -45,7 +48,7 @@ void ProbeForUpdate(const PageProbe& probe, std::function<void(UpdateStatus)> do
 
 std::string NewVersionMessage() {
   return std::string("Il éxiste une nouvelle version d'Util_Ked") + "\n\n" +
-         "   qui peut être téléchargée sur :" + "\n\n" + "        http://" + SiteHostName() +
+         "   qui peut être téléchargée sur :" + "\n\n" + "        https://" + SiteHostName() +
          "\n\n\n\n" + " Voullez vous la télécharger ?" + "\n";
 }
 

@@ -14,9 +14,9 @@ using PageProbe =
 
 std::string SiteHostName();
 std::string MakerMailAddress();
-std::string IndexPageAddress();    // http://host/arbitrage/index.html
-std::string VersionPageAddress();  // http://host/arbitrage/Util_Ked_<version>.html
-std::string DownloadPageAddress(); // http:\\host\util_ked.php, as handed to the shell
+std::string IndexPageAddress();    // https://host/arbitrage/index.html
+std::string VersionPageAddress();  // https://host/arbitrage/Util_Ked_<version>.html
+std::string DownloadPageAddress(); // https://host/util_ked.php, as handed to the shell
 std::string MailAddress();         // mailto:...?subject=Util_Ked <version>
 
 // NoAnswer: the site could not tell (no network, a time limit, a server

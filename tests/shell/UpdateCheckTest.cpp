@@ -14,9 +14,10 @@ namespace {
 
 TEST(UpdateCheck, SiteAddresses) {
   const std::string host = SiteHostName();
-  EXPECT_EQ(IndexPageAddress(), "http://" + host + "/arbitrage/index.html");
-  EXPECT_EQ(VersionPageAddress(), "http://" + host + "/arbitrage/Util_Ked_13.23.12.html");
-  EXPECT_EQ(DownloadPageAddress(), "http:\\\\" + host + "\\util_ked.php");
+  // Only over HTTPS: a page that cannot prove it is the site's answers nothing.
+  EXPECT_EQ(IndexPageAddress(), "https://" + host + "/arbitrage/index.html");
+  EXPECT_EQ(VersionPageAddress(), "https://" + host + "/arbitrage/Util_Ked_13.23.12.html");
+  EXPECT_EQ(DownloadPageAddress(), "https://" + host + "/util_ked.php");
   EXPECT_EQ(MailAddress(), "mailto:" + MakerMailAddress() + "?subject=Util_Ked 13.23.12");
 }
 
@@ -63,7 +64,7 @@ TEST(UpdateCheck, ThreeAnswersAndTheOutcomeOfEach) {
 TEST(UpdateCheck, NewVersionMessageAsWritten) {
   EXPECT_EQ(NewVersionMessage(),
             "Il éxiste une nouvelle version d'Util_Ked\n\n   qui peut être téléchargée sur :\n\n"
-            "        http://" + SiteHostName() + "\n\n\n\n Voullez vous la télécharger ?\n");
+            "        https://" + SiteHostName() + "\n\n\n\n Voullez vous la télécharger ?\n");
   EXPECT_EQ(MailFailedMessage(),
             "Le courier électronique par défaut\r\rn'est pas installé correctement");
 }

@@ -52,6 +52,17 @@ TEST(ProbePage, ARedirectionOrAServerErrorIsNoAnswer) {
             PageAnswer::NoAnswer);
 }
 
+// The update check asks over HTTPS: whatever answers without proving it is the
+// site (here a plain HTTP server that would say 404, as anyone on a
+// tournament's Wi-Fi could) is no answer, never "no such page".
+TEST(ProbePage, AnAnswerThatIsNotTheSitesOverTlsIsNoAnswer) {
+  QtPlatform platform;
+  LocalHttpServer server({});
+  std::string address = server.Url("/arbitrage/Util_Ked_13.23.12.html");
+  address.replace(0, 4, "https");
+  EXPECT_EQ(Probe(platform, address), PageAnswer::NoAnswer);
+}
+
 TEST(ProbePage, ClosedPortAndBadAddressAreNoAnswerQuickly) {
   QtPlatform platform;
   std::string gone;

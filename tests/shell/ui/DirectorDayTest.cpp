@@ -403,7 +403,7 @@ class EveryCommand : public DirectorDay {
         break;
       case Does::WebPage:
         EXPECT_EQ(platform.calls.size(), 1u);
-        EXPECT_EQ(Opened(), std::string("http://") + KED_SITE_HOST + "/arbitrage/index.html");
+        EXPECT_EQ(Opened(), std::string("https://") + KED_SITE_HOST + "/arbitrage/index.html");
         break;
       case Does::Mail:
         EXPECT_EQ(platform.calls.size(), 1u);
