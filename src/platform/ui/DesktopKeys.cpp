@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
@@ -9,16 +10,15 @@
 namespace ked {
 namespace {
 
-// Watches the keys the application delivers: only the button that receives
-// Enter (the focused one) is pressed, never another that happens to be
-// focused when a field passes the key on.
+constexpr const char* kEnterProperty = "kedEnterPressesButtons";
+
+// One filter for the whole application, however many windows ask: only the
+// button that receives Enter (the focused one) is pressed, never another that
+// happens to be focused when a field passes the key on.
 class EnterFilter : public QObject {
  public:
-  explicit EnterFilter(QWidget* window) : QObject(window), window_(window) {
-    qApp->installEventFilter(this);
-  }
-  ~EnterFilter() override {
-    if (qApp) qApp->removeEventFilter(this);
+  explicit EnterFilter(QObject* application) : QObject(application) {
+    application->installEventFilter(this);
   }
 
  protected:
@@ -30,18 +30,22 @@ class EnterFilter : public QObject {
     auto* button = qobject_cast<QAbstractButton*>(watched);
     if (!button || !(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)))
       return false;
-    if (button->window() != window_ || !button->isEnabled() || !button->isVisible()) return false;
+    if (!button->window()->property(kEnterProperty).toBool()) return false;
+    if (!button->isEnabled() || !button->isVisible()) return false;
     button->click();
     return true;
   }
-
- private:
-  QWidget* window_;
 };
 
 }  // namespace
 
-void EnterPressesButtonsOf(QWidget* window) { new EnterFilter(window); }
+void EnterPressesButtonsOf(QWidget* window) {
+  window->setProperty(kEnterProperty, true);
+  // Made once, owned by the application (a new application, as in the
+  // tests, gets its own).
+  static QPointer<EnterFilter> filter;
+  if (!filter) filter = new EnterFilter(qApp);
+}
 
 bool IsEscape(const QKeyEvent* key) {
   return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
