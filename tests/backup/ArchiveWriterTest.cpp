@@ -197,6 +197,9 @@ TEST_F(ArchiveWriter, EveryWriteFaultKeepsTheOldArchiveAndSaysWhy) {
 
 // A file that opens but cannot be read stops the work; the old archive stays.
 TEST_F(ArchiveWriter, UnreadableFileKeepsTheOldArchive) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no /proc on Windows (under Wine it is Z:\\proc, named so in the message)";
+#endif
   if (!FileExists("/proc/self/mem")) GTEST_SKIP() << "no /proc";
   Write(ArchivePath(), "old archive");
   Write(dir.File("a.doc"), "abc");

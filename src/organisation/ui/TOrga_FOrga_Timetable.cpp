@@ -74,6 +74,8 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
   for (int i = 1; i <= 60; ++i) Cb_Nb_Part->addItem(QString("%1").arg(i, 2, 10, QChar('0')));
   Cb_Nb_Part->setEditText("22");
   Lb_Part = Named(new QLabel("de paires", panel), "Lb_Part");
+  // The count comes before its label ("22 de paires"): named from that label.
+  Cb_Nb_Part->setAccessibleName(QString::fromUtf8("Nombre ") + Lb_Part->text());
   shape->addWidget(new QLabel("Séances : ", panel));
   shape->addWidget(NbSe);
   shape->addWidget(new QLabel("de donnes : ", panel));
@@ -171,6 +173,7 @@ void TOrga_FOrga::RgTypeClick(int item) {
   NbSe->setValue(preset->sessions);
   NbDo->setValue(preset->deals);
   Lb_Part->setText(Q(preset->participantsLabel));
+  Cb_Nb_Part->setAccessibleName(QString::fromUtf8("Nombre ") + Lb_Part->text());
   Cb_Nb_Part->setEditText(preset->participants);
   for (int n = 0; n < kGapCount; ++n) Rp[n]->setValue(n == 0 ? preset->firstGap : preset->otherGaps);
 }

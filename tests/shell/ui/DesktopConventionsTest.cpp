@@ -249,7 +249,11 @@ TEST_F(DesktopConventions, EveryControlHasAnAccessibleName) {
         continue;
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
       ASSERT_NE(accessible, nullptr);
-      EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty())
+      // On Linux a combo box's name is its text, the label coming through a
+      // relation; on Windows it is its own name: ask for that name here.
+      const QString name = qobject_cast<QComboBox*>(control) ? control->accessibleName()
+                                                              : accessible->text(QAccessible::Name);
+      EXPECT_FALSE(name.trimmed().isEmpty())
           << window->objectName().toStdString() << "." << control->objectName().toStdString() << " (" << control->metaObject()->className() << " in " << control->parentWidget()->metaObject()->className() << " " << control->parentWidget()->objectName().toStdString() << ")";
     }
   const QWidget* box = windows->balancing->findChild<QWidget*>("SS5");
