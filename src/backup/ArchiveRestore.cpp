@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "backup/DosDate.h"
@@ -20,7 +21,10 @@ namespace fs = std::filesystem;
 class RestoreVisitor : public ArchiveVisitor {
  public:
   RestoreVisitor(std::string folder, const std::vector<std::string>* only)
-      : folder_(std::move(folder)), only_(only) {}
+      : folder_(std::move(folder)), only_(only) {
+    if (only_)
+      for (const std::string& name : *only_) wanted_.insert(LowerCaseName(name));
+  }
   ~RestoreVisitor() override { Abandon(); }
 
   bool BeginFile(const std::string& name, std::uint32_t dosDate, bool& keep,
@@ -32,14 +36,22 @@ class RestoreVisitor : public ArchiveVisitor {
       keep = false;
       return true;
     }
-    std::error_code ec;
-    fs::create_directories(PathFromUtf8(folder_), ec);
-    if (!fs::is_directory(PathFromUtf8(folder_), ec)) {
-      keep = false;  // no folder to restore into: the entry is passed over
-      return true;
+    if (!folderNames_) {
+      std::error_code ec;
+      fs::create_directories(PathFromUtf8(folder_), ec);
+      if (!fs::is_directory(PathFromUtf8(folder_), ec)) {
+        keep = false;  // no folder to restore into: the entry is passed over
+        return true;
+      }
+      // The folder is listed once for the whole restore, not once per file:
+      // an archive of many thousand entries restores in linear time.
+      RemoveStaleTemporariesIn(folder_);
+      folderNames_.emplace(folder_);
     }
     // An existing file of that name in any case is the one replaced.
-    file_ = std::make_unique<WholeFileWriter>(PathNoCase(folder_, fileName));
+    filePath_ = folderNames_->PathOf(fileName);
+    file_ = std::make_unique<WholeFileWriter>(filePath_, NewFilePermissions::UserDefault,
+                                              StaleTemporarySweep::DoneByCaller);
     fileName_ = fileName;
     if (!file_->ok()) {
       Failed();
@@ -62,6 +74,7 @@ class RestoreVisitor : public ArchiveVisitor {
     const FileResult written = file_->Commit();
     file_.reset();
     if (written) {
+      folderNames_->Add(Utf8FromPath(PathFromUtf8(filePath_).filename()));
       restored_.push_back(fileName_);
       return BackupError::None;
     }
@@ -77,11 +90,7 @@ class RestoreVisitor : public ArchiveVisitor {
 
  private:
   bool Wanted(const std::string& fileName) const {
-    if (!only_) return true;
-    const std::string lower = LowerCaseName(fileName);
-    for (const std::string& name : *only_)
-      if (LowerCaseName(name) == lower) return true;
-    return false;
+    return !only_ || wanted_.count(LowerCaseName(fileName)) > 0;
   }
 
   void Failed() {
@@ -91,8 +100,11 @@ class RestoreVisitor : public ArchiveVisitor {
 
   const std::string folder_;
   const std::vector<std::string>* only_;   // the names to restore; all when null
+  std::set<std::string> wanted_;           // and in lower case
+  std::optional<FolderNamesNoCase> folderNames_;  // once the folder is there
   std::unique_ptr<WholeFileWriter> file_;  // the file being restored
   std::string fileName_;                   // and its name
+  std::string filePath_;                   // spelt as in the folder
   std::vector<std::string> restored_;
   std::string writeMessage_;
 };

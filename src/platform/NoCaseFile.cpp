@@ -43,11 +43,19 @@ std::string SpellingOnDisk(const std::filesystem::path& dir, const std::string& 
 }
 }  // namespace
 
-std::string LowerCaseName(const std::string& utf8) {
-  if (!HasCp1252Spelling(utf8)) return utf8;
+namespace {
+// A name's Windows-1252 bytes in lower case: names equal without regard to
+// case have the same.
+std::string LowerCaseCp1252(const std::string& utf8) {
   std::string bytes = Utf8ToCp1252(utf8);
   for (char& c : bytes) c = static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(c)));
-  return Cp1252ToUtf8(bytes);
+  return bytes;
+}
+}  // namespace
+
+std::string LowerCaseName(const std::string& utf8) {
+  if (!HasCp1252Spelling(utf8)) return utf8;
+  return Cp1252ToUtf8(LowerCaseCp1252(utf8));
 }
 
 std::optional<std::string> FindNameNoCase(const std::string& folder, const std::string& name) {
@@ -70,6 +78,27 @@ std::optional<std::string> FindNameNoCase(const std::string& folder, const std::
 
 std::string PathNoCase(const std::string& folder, const std::string& name) {
   return JoinPath(folder, FindNameNoCase(folder, name).value_or(name));
+}
+
+FolderNamesNoCase::FolderNamesNoCase(std::string folder) : folder_(std::move(folder)) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder_.empty() ? fs::path(".") : PathFromUtf8(folder_), ec), end;
+       !ec && it != end; it.increment(ec))
+    Add(Utf8FromPath(it->path().filename()));
+}
+
+void FolderNamesNoCase::Add(const std::string& name) {
+  names_.insert(name);
+  if (!HasCp1252Spelling(name)) return;
+  byLowerCase_[LowerCaseCp1252(name)].insert(name);
+}
+
+std::string FolderNamesNoCase::PathOf(const std::string& name) const {
+  if (names_.count(name) || !HasCp1252Spelling(name)) return JoinPath(folder_, name);
+  const auto found = byLowerCase_.find(LowerCaseCp1252(name));
+  // The smallest spelling, as FindNameNoCase answers when several match.
+  return JoinPath(folder_, found == byLowerCase_.end() ? name : *found->second.begin());
 }
 
 }  // namespace ked

@@ -103,10 +103,25 @@ bool WaitedAfterPassingRefusal(DWORD error, int attempt) {
   return true;
 }
 
+// An existing file is replaced by ReplaceFileW, which keeps what the user or
+// his administrator gave it (its permissions, attributes and creation date);
+// a new file, or one that vanished meanwhile, is moved into place. A volume
+// that cannot replace (some network shares) gets the move too.
 bool ReplaceOnWindows(const std::string& temp, const std::string& target) {
+  const std::wstring from = Wide(temp), to = Wide(target);
   const DWORD flags = MOVEFILE_REPLACE_EXISTING | (DiskFlushes() ? MOVEFILE_WRITE_THROUGH : 0);
+  bool replace = true;
   for (int attempt = 0;; ++attempt) {
-    if (::MoveFileExW(Wide(temp).c_str(), Wide(target).c_str(), flags)) return true;
+    if (replace && ::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                         nullptr, nullptr))
+        return true;
+      const DWORD error = ::GetLastError();
+      if (WaitedAfterPassingRefusal(error, attempt)) continue;
+      if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) return false;
+      replace = false;  // the target is gone, or the volume cannot replace
+    }
+    if (::MoveFileExW(from.c_str(), to.c_str(), flags)) return true;
     if (!WaitedAfterPassingRefusal(::GetLastError(), attempt)) return false;
   }
 }
@@ -200,13 +215,20 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 // ".<name>." + eight letters + ".tmp": the temporaries of one file.
 std::string TemporaryPrefix(const std::string& name) { return "." + name + "."; }
 
+constexpr std::size_t kTemporaryLetterCount = 8;
+
+// Whether an entry is a temporary of this writer's pattern for a file of
+// that name (any file's when `name` is empty).
 bool IsTemporaryOf(const std::string& entry, const std::string& name) {
-  const std::string prefix = TemporaryPrefix(name);
-  constexpr std::size_t kLetterCount = 8;
-  if (entry.size() != prefix.size() + kLetterCount + 4 || entry.rfind(prefix, 0) != 0 ||
+  const std::size_t fixed = kTemporaryLetterCount + 4;  // letters and ".tmp"
+  if (entry.size() < fixed + 3 || entry.front() != '.' ||
       entry.compare(entry.size() - 4, 4, ".tmp") != 0)
     return false;
-  const std::string letters = entry.substr(prefix.size(), kLetterCount);
+  const std::size_t lettersAt = entry.size() - fixed;
+  if (entry[lettersAt - 1] != '.') return false;
+  if (name.empty() ? lettersAt < 3 : entry.compare(0, lettersAt, TemporaryPrefix(name)) != 0)
+    return false;
+  const std::string letters = entry.substr(lettersAt, kTemporaryLetterCount);
   return letters.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") == std::string::npos;
 }
 
@@ -278,7 +300,10 @@ std::string TooLargeMessage(const std::string& path, std::size_t maxBytes) {
          SizeText(maxBytes) + ".";
 }
 
-WholeFileWriter::WholeFileWriter(std::string path, NewFilePermissions permissions)
+void RemoveStaleTemporariesIn(const std::string& folder) { RemoveStaleTemporaries(folder, ""); }
+
+WholeFileWriter::WholeFileWriter(std::string path, NewFilePermissions permissions,
+                                 StaleTemporarySweep sweep)
     : path_(std::move(path)), target_(FileBehindLinks(path_)) {
   const std::filesystem::path target = PathFromUtf8(target_);
   const std::string folder = Utf8FromPath(target.parent_path());
@@ -287,7 +312,7 @@ WholeFileWriter::WholeFileWriter(std::string path, NewFilePermissions permission
     Fail(refusal);
     return;
   }
-  RemoveStaleTemporaries(folder, name);
+  if (sweep == StaleTemporarySweep::BeforeWriting) RemoveStaleTemporaries(folder, name);
   int mode = permissions == NewFilePermissions::Private ? 0600 : 0666;
   std::optional<int> keptMode;
 #ifndef _WIN32

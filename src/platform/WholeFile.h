@@ -42,12 +42,20 @@ enum class NewFilePermissions {
   Private,      // readable by the user alone: files holding passwords
 };
 
+// Whether a writer first removes its file's stale temporaries, listing the
+// folder; a caller writing many files of one folder sweeps it once instead.
+enum class StaleTemporarySweep { BeforeWriting, DoneByCaller };
+
+// Removes the stale temporaries of every file of the folder, in one listing.
+void RemoveStaleTemporariesIn(const std::string& folder);
+
 // A whole file written piece by piece (an archive). Nothing replaces the
 // target until Commit succeeds; destroyed without it, the temporary is removed.
 class WholeFileWriter {
  public:
   explicit WholeFileWriter(std::string path,
-                           NewFilePermissions permissions = NewFilePermissions::UserDefault);
+                           NewFilePermissions permissions = NewFilePermissions::UserDefault,
+                           StaleTemporarySweep sweep = StaleTemporarySweep::BeforeWriting);
   ~WholeFileWriter();
   WholeFileWriter(const WholeFileWriter&) = delete;
   WholeFileWriter& operator=(const WholeFileWriter&) = delete;

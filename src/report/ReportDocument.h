@@ -1,6 +1,7 @@
 #pragma once
 // A built report: its pages laid out, ready to be previewed, printed or saved.
 // Positions and sizes are in millimetres from the page's top-left corner.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct ReportDocument {
   std::string title;
   std::vector<ReportPage> pages;
   std::vector<CutText> cutTexts;  // empty unless the engine could measure texts
+  // What the laid pages hold in memory, as the engine counts it while it builds.
+  std::size_t laidBytes = 0;
 };
 
 }  // namespace ked

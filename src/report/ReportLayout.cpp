@@ -247,6 +247,10 @@ ReportBuildPage::LaidBand ReportBuildPage::LayOut(const TemplateBand& band) cons
 void ReportBuildPage::Place(const LaidBand& laid, double top) {
   auto& page = out_.pages.back();
   for (ReportItem item : laid.items) {
+    out_.laidBytes += sizeof(ReportItem) + item.text.size() + item.image.size();
+    if (out_.laidBytes > kMaxReportBytes)
+      throw ReportBuildAborted("l'état dépasse " + std::to_string(kMaxReportBytes / (1024 * 1024)) +
+                               " Mo en mémoire (trop d'objets ou d'images répétés à chaque ligne)");
     item.y += top;
     page.items.push_back(std::move(item));
   }

@@ -26,6 +26,10 @@ class ReportBuildCancelled : public ReportBuildAborted {
 };
 
 inline constexpr size_t kMaxReportPages = 2000;
+// What a built report may hold in memory: far above any of the program's
+// reports, far below what would exhaust a director's PC (a picture repeated
+// on every row of a long dataset is copied at each row).
+inline constexpr size_t kMaxReportBytes = 256u * 1024 * 1024;
 
 // The text of a value as it prints: strings as they are, numbers plainly or
 // with the text's format ("0.00": two decimals with a point), booleans Vrai/Faux.

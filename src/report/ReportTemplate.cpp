@@ -248,6 +248,11 @@ FileResult SaveTemplateFile(const std::string& path, const ReportTemplate& repor
 }
 
 FileResult SaveTemplateText(const std::string& path, const std::string& text) {
+  // What printing would refuse to read is not written either: the old file stays.
+  if (text.size() > kTemplateFileLimit)
+    return FileResult::Failure(CannotSaveMessage(
+        path, "le modèle dépasserait " + std::to_string(kTemplateFileLimit / kMegabyte) +
+                  " Mo, la taille que l'impression accepte (retirez ou réduisez des images)"));
   return WriteWholeFile(path, text);
 }
 

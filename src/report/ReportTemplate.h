@@ -97,7 +97,8 @@ std::string TemplateErrorMessage(const std::string& path, const TemplateParseErr
 inline constexpr std::size_t kTemplateFileLimit = 16 * kMegabyte;
 std::optional<ReportTemplate> LoadTemplateFile(const std::string& path, TemplateParseError& error);
 // Written whole (platform/WholeFile.h): the file holds the old text or the new
-// one, never a mixture; the French message naming the file on failure.
+// one, never a mixture; the French message naming the file on failure. A text
+// over kTemplateFileLimit, which printing would refuse, is not written.
 FileResult SaveTemplateFile(const std::string& path, const ReportTemplate& report);
 FileResult SaveTemplateText(const std::string& path, const std::string& text);
 

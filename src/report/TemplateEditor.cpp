@@ -147,6 +147,41 @@ double TemplateEditor::Snap(double mm) const {
 
 // --- the steps of undo -------------------------------------------------------
 
+namespace {
+// What a template holds in memory, near enough to keep a budget.
+std::size_t TemplateBytes(const ReportTemplate& model) {
+  std::size_t bytes = sizeof(ReportTemplate) + model.title.size();
+  for (const TemplatePage& page : model.pages) {
+    bytes += sizeof(TemplatePage);
+    for (const TemplateBand& band : page.bands) {
+      bytes += sizeof(TemplateBand) + band.name.size() + band.dataset.size();
+      for (const TemplateObject& object : band.objects)
+        bytes += sizeof(TemplateObject) + object.item.text.size() + object.item.image.size() +
+                 object.format.size();
+    }
+  }
+  return bytes;
+}
+
+std::size_t StepBytes(const ReportTemplate& before, const ReportTemplate& after) {
+  return TemplateBytes(before) + TemplateBytes(after);
+}
+}  // namespace
+
+void TemplateEditor::KeepUndoWithinBudget() {
+  undoBytes_ = 0;
+  for (const Step& step : steps_) undoBytes_ += step.bytes;
+  std::size_t dropped = 0;
+  while (undoBytes_ > kUndoBytesBudget && steps_.size() - dropped > 1 && done_ > 1) {
+    undoBytes_ -= steps_[dropped].bytes;
+    ++dropped;
+    --done_;
+    // The state saved lay before the forgotten step: no undo leads back to it.
+    saved_ = saved_ >= 1 ? saved_ - 1 : -1;
+  }
+  steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(dropped));
+}
+
 bool TemplateEditor::Change(const std::string& label,
                             const std::function<void(ReportTemplate&)>& edit,
                             const std::string& mergeKey) {
@@ -159,10 +194,12 @@ bool TemplateEditor::Change(const std::string& label,
                                (!mergeKey.empty() && mergeKey == lastMergeKey_));
   if (merge) {
     steps_.back().after = model_;
+    steps_.back().bytes = StepBytes(steps_.back().before, model_);
   } else {
     steps_.resize(done_);  // what could be redone is gone
     if (saved_ > done_) saved_ = -1;
-    steps_.push_back({label, std::move(before), model_, page_, selection_});
+    const std::size_t bytes = StepBytes(before, model_);
+    steps_.push_back({label, std::move(before), model_, page_, bytes, selection_});
     ++done_;
   }
   lastMergeKey_ = mergeKey;
@@ -171,6 +208,7 @@ bool TemplateEditor::Change(const std::string& label,
     steps_.pop_back();
     --done_;
   }
+  KeepUndoWithinBudget();
   ValidateSelection();
   return true;
 }

@@ -3,6 +3,7 @@
 // each band is drawn, what lies under the mouse, the selection, and every edit
 // as a step that can be undone and redone. Saving writes the template back over
 // the text it was read from, changing only what was edited (TemplateRewrite).
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -126,12 +127,18 @@ class TemplateEditor {
   // Everything changed between these two is one step (a drag with the mouse).
   void BeginGesture();
   void EndGesture();
+  // What the steps hold in memory: the oldest steps are forgotten beyond
+  // kUndoBytesBudget (each holds the template before and after it, pictures
+  // included), the latest always kept.
+  static constexpr std::size_t kUndoBytesBudget = 64u * 1024 * 1024;
+  std::size_t UndoBytes() const { return undoBytes_; }
 
  private:
   struct Step {
     std::string label;
     ReportTemplate before, after;
     int page = 0;
+    std::size_t bytes = 0;  // what before and after hold
     std::optional<ObjectRef> selection;
   };
   // Applies an edit to a copy of the model; a change is kept as one step.
@@ -142,6 +149,7 @@ class TemplateEditor {
   void KeepInBand(TemplateObject& object, const TemplateBand& band) const;
   bool AddInFreeRoom(int band, TemplateObject object);
   void ValidateSelection();
+  void KeepUndoWithinBudget();
   std::optional<std::pair<double, double>> FreePlace(const TemplateBand& band, double width,
                                                      double height) const;
 
@@ -152,6 +160,7 @@ class TemplateEditor {
   std::vector<ObjectRef> selected_;
   bool snap_ = true;
   std::vector<Step> steps_;
+  std::size_t undoBytes_ = 0;  // the steps' bytes together
   int done_ = 0;   // steps applied
   int saved_ = 0;  // steps applied when last saved; -1 when that state is gone
   std::string lastMergeKey_;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+#include <vector>
 
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
@@ -50,6 +52,35 @@ TEST(PathNoCase, OfTwoMatchingNamesTheExactOneThenAlwaysTheSameOne) {
   EXPECT_EQ(PathNoCase(folder, "Equilibre.txt"), folder + "Equilibre.txt");
   EXPECT_EQ(PathNoCase(folder, "equilibre.TXT"), folder + "equilibre.TXT");
   EXPECT_EQ(PathNoCase(folder, "EQUILIBRE.txt"), folder + "Equilibre.txt");
+}
+
+// The folder listed once answers as PathNoCase does, listing it at each
+// lookup: random names of a few letters, in every case, some accented, asked
+// before and after files are added.
+TEST(FolderNamesNoCase, AnswersAsPathNoCaseOnRandomFolders) {
+  const std::vector<std::string> letters = {"a", "A", "b", "B", "é", "É", "ç", "Ç"};
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    std::mt19937 random(seed);
+    auto randomName = [&] {
+      std::string name;
+      const int length = 1 + static_cast<int>(random() % 4);
+      for (int i = 0; i < length; ++i) name += letters[random() % letters.size()];
+      return name + (random() % 2 ? ".txt" : ".TXT");
+    };
+    test::TempDir dir;
+    const std::string folder = dir.Folder();
+    for (int i = 0; i < 12; ++i) (void)WriteFileBytes(folder + randomName(), "x");
+    FolderNamesNoCase names(folder);
+    for (int step = 0; step < 40; ++step) {
+      const std::string asked = randomName();
+      EXPECT_EQ(names.PathOf(asked), PathNoCase(folder, asked)) << "seed " << seed << ": " << asked;
+      if (step % 3 == 0) {
+        const std::string written = PathNoCase(folder, asked);
+        ASSERT_TRUE(WriteFileBytes(written, "y"));
+        names.Add(Utf8FromPath(PathFromUtf8(written).filename()));
+      }
+    }
+  }
 }
 
 }  // namespace

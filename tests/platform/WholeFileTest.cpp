@@ -8,6 +8,9 @@
 #ifndef _WIN32
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#else
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 #endif
 
 #include <algorithm>
@@ -136,14 +139,16 @@ TEST(WholeFile, TheNextWriteRemovesTheStaleTemporariesOfItsFile) {
   struct Leftover {
     const char* name;
     bool old;
-    bool removed;
+    bool removed;            // by the next write of Equilibre.txt
+    bool removedWithFolder;  // by a sweep of the whole folder
   };
   const Leftover leftovers[] = {
-      {".Equilibre.txt.k3x9a0zq.tmp", true, true},
-      {".Equilibre.txt.b7c2d4e1.tmp", false, false},  // a writer at work
-      {".poules.ini.k3x9a0zq.tmp", true, false},      // another file's
-      {".Equilibre.txt.notmine.tmp", true, false},    // not the writer's pattern
-      {"Equilibre.txt.k3x9a0zq.tmp", true, false},
+      {".Equilibre.txt.k3x9a0zq.tmp", true, true, true},
+      {".Equilibre.txt.b7c2d4e1.tmp", false, false, false},  // a writer at work
+      {".poules.ini.k3x9a0zq.tmp", true, false, true},       // another file's
+      {".Equilibre.txt.notmine.tmp", true, false, false},    // not the writer's pattern
+      {"Equilibre.txt.k3x9a0zq.tmp", true, false, false},
+      {"..k3x9a0zq.tmp", true, false, false},
   };
   for (const Leftover& l : leftovers) {
     ASSERT_TRUE(WriteWholeFile(dir.File(l.name), "reste"));
@@ -154,7 +159,27 @@ TEST(WholeFile, TheNextWriteRemovesTheStaleTemporariesOfItsFile) {
   ASSERT_TRUE(WriteWholeFile(path, "10 1 0000010000 1-7-8-2-6-9-3-5-10-4-\r\n"));
   for (const Leftover& l : leftovers)
     EXPECT_EQ(FileExists(dir.File(l.name)), !l.removed) << l.name;
+  // A restore of many files sweeps their folder once, for all of them.
+  RemoveStaleTemporariesIn(dir.Folder());
+  for (const Leftover& l : leftovers)
+    EXPECT_EQ(FileExists(dir.File(l.name)), !l.removedWithFolder) << l.name;
 }
+
+#ifdef _WIN32
+// A file replaced keeps what Windows knows of it beside its bytes: here the
+// hidden attribute a director gave it (its permissions go the same way).
+TEST(WholeFile, AReplacedFileKeepsItsAttributes) {
+  test::TempDir dir;
+  const std::string path = dir.File("Util_Ked.ini");
+  const std::wstring wide = PathFromUtf8(path).wstring();
+  ASSERT_TRUE(WriteWholeFile(path, "ancien"));
+  ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  ASSERT_TRUE(WriteWholeFile(path, "nouveau"));
+  EXPECT_EQ(Read(path), "nouveau");
+  EXPECT_NE(::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_EQ(FileNames(dir), std::set<std::string>{"Util_Ked.ini"});
+}
+#endif
 
 #ifndef _WIN32
 // A symbolic link stays: its target takes the write, wherever it lies.

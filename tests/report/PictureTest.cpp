@@ -115,5 +115,69 @@ TEST(PictureLine, TheBuiltReportHoldsThePictureAtItsPlace) {
   EXPECT_EQ(item.y, 16);
 }
 
+// 300 nudges of an object beside a 2 MB picture would keep 1.2 GB of copies:
+// the history keeps within its budget, forgetting its oldest steps, and the
+// latest ones still undo.
+TEST(PictureLine, TheUndoHistoryKeepsWithinItsBudget) {
+  TemplateParseError error;
+  TemplateEditor editor(*ParseTemplate(test::kPoolTemplate, error), test::kPoolTemplate);
+  ASSERT_TRUE(editor.AddPicture(3, kPng + std::string(2 * 1024 * 1024, 'x'), 0.5));
+  const double startX = editor.Selected()->item.x;
+  for (int nudge = 0; nudge < 300; ++nudge) editor.MoveSelectedBy(nudge % 2 ? -1 : 1, 0);
+  EXPECT_LE(editor.UndoBytes(), TemplateEditor::kUndoBytesBudget);
+  EXPECT_GT(editor.UndoBytes(), TemplateEditor::kUndoBytesBudget / 2);
+  ASSERT_TRUE(editor.CanUndo());
+  editor.Undo();
+  EXPECT_EQ(editor.Selected()->item.x, startX + 1);
+  int undone = 1;
+  while (editor.CanUndo()) {
+    editor.Undo();
+    ++undone;
+  }
+  EXPECT_LT(undone, 300);
+  EXPECT_TRUE(editor.Modified());  // the saved state lay before the forgotten steps
+}
+
+// A template that printing would refuse to read is not saved: the old file stays.
+TEST(PictureLine, ATemplateTooLargeToPrintIsNotSaved) {
+  test::TempDir dir;
+  const std::string path = dir.File("logos.frf");
+  ASSERT_TRUE(WriteFileBytes(path, test::kPoolTemplate));
+  TemplateParseError error;
+  TemplateEditor editor(*ParseTemplate(test::kPoolTemplate, error), test::kPoolTemplate);
+  for (int i = 0; i < 7; ++i) ASSERT_TRUE(editor.AddPicture(3, kPng + std::string(2 * 1024 * 1024, char('a' + i)), 0.5));
+  const FileResult saved = SaveTemplateText(path, editor.Text());
+  EXPECT_FALSE(saved);
+  EXPECT_NE(saved.message.find("Impossible d'enregistrer le fichier " + path), std::string::npos) << saved.message;
+  EXPECT_NE(saved.message.find("16 Mo"), std::string::npos) << saved.message;
+  EXPECT_EQ(ReadFileBytes(path), test::kPoolTemplate);
+}
+
+// A 1 MB picture on each of 2,000 rows would hold 2 GB: the build stops at
+// its memory bound with the engine's French message, not with bad_alloc.
+TEST(PictureLine, APictureRepeatedOnEveryRowStopsAtTheMemoryBound) {
+  test::TempDir dir;
+  const std::string path = dir.File("rangs.frf");
+  const std::string picture = kPng + std::string(1024 * 1024, 'x');
+  ASSERT_TRUE(WriteFileBytes(path, "KEDFRF 1\npage A4 margins 10 10 10 10\n"
+                                   "band masterdata Lignes dataset Rangs height 1\n"
+                                   "  picture 0 0 1 1 \"" + EncodeBase64(picture) + "\"\n"));
+  TfrReport report;
+  ASSERT_TRUE(report.OpenTemplate(path));
+  TfrUserDataset rows{"Rangs"};
+  rows.RangeEnd = TfrUserDataset::reCount;
+  rows.RangeEndCount = 2000;
+  report.AddDataset(rows);
+  ReportDocument document;
+  std::string error;
+  EXPECT_FALSE(report.Build(document, error));
+  EXPECT_NE(error.find("Mo en mémoire"), std::string::npos) << error;
+  EXPECT_NE(error.find(path), std::string::npos) << error;
+  EXPECT_TRUE(document.pages.empty());
+
+  rows.RangeEndCount = 20;  // a logo on a few rows prints
+  EXPECT_TRUE(report.Build(document, error)) << error;
+}
+
 }  // namespace
 }  // namespace ked

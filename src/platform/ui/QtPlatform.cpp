@@ -31,6 +31,7 @@
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
 #include "platform/HelpFile.h"
+#include "platform/WholeFile.h"
 #include "platform/Messages.h"
 #include "platform/ProgramVersion.h"  // which the probe names itself with
 #include "platform/SystemPowerOff.h"
@@ -248,15 +249,16 @@ void QtPlatform::ProbePage(const std::string& address, std::function<void(PageAn
 }
 
 void QtPlatform::ShowHelp(const std::string& helpFile, int helpNumber) {
-  auto content = ReadFileBytes(helpFile);
-  auto page = content ? FindHelpPage(*content, helpNumber) : std::nullopt;
+  const FileRead content = ReadWholeFile(helpFile, kHelpFileBytesLimit);
+  auto page = content.read() ? FindHelpPage(content.bytes, helpNumber) : std::nullopt;
   QDialog dialog(DialogParent());
   dialog.setObjectName("HelpWindow");
   dialog.setWindowTitle(page ? "Aide - " + Q(page->title) : QString("Aide"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* text = new QTextBrowser(&dialog);
   text->setOpenExternalLinks(true);
-  if (page) text->setHtml(Q(page->body));
+  if (page) text->setHtml(Q(HelpPageHtml(page->body)));
+  else if (content.status == FileRead::Status::TooLarge) text->setPlainText(Q(content.message));
   else text->setPlainText("Le fichier d'aide " + Q(helpFile) + " est manquant.");
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
