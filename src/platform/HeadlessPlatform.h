@@ -12,6 +12,7 @@ class HeadlessPlatform : public Platform {
   bool StartProgram(const std::string&) override { return false; }
   std::optional<std::string> OpenFileDialog(const FileDialogRequest&) override { return {}; }
   std::optional<std::string> SaveFileDialog(const FileDialogRequest&) override { return {}; }
+  void CopyToClipboard(const std::string&) override {}
   std::string DocumentsFolder() override { return "."; }
   void ProcessPendingEvents() override {}
   bool RequestPowerOff() override { return false; }

@@ -67,6 +67,9 @@ class Platform {
   virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
 
+  // Puts a text on the system's clipboard, for the user to paste elsewhere.
+  virtual void CopyToClipboard(const std::string& text) = 0;
+
   // The user's personal documents folder, without trailing separator.
   virtual std::string DocumentsFolder() = 0;
 

@@ -46,6 +46,7 @@ class FakePlatform : public Platform {
     Add("StartProgram", path);
     return startProgramResult;
   }
+  void CopyToClipboard(const std::string& text) override { Add("CopyToClipboard", text); }
   MessageButton MessageBox(MessageKind kind, const std::string& text,
                            MessageButtons buttons) override;
   void ShowMessage(const std::string& text) override;

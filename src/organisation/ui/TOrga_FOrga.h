@@ -55,6 +55,7 @@ class TOrga_FOrga : public KedWindow {
   orga::TimetableInput ReadTimetable() const;
   void WriteTimetable(const orga::TimetableResult& result);
   void ShowSessions(int sessions);
+  void CopyTimetable();
   // Rp n := the pause length for the participants; false when they do not read.
   bool SetPauseGap(int gap);
   void SetDefaultGap(int gap);
@@ -89,9 +90,12 @@ class TOrga_FOrga : public KedWindow {
   QLineEdit* Sc0 = nullptr;
   std::array<QLineEdit*, orga::kMaxSessions> Sc{};
   std::array<QLineEdit*, orga::kMaxSessions> Sf{};
-  QLineEdit* Phrase = nullptr;
-  QLineEdit* Horraire = nullptr;
-  QLineEdit* Modalite = nullptr;
+  std::array<QLabel*, orga::kMaxSessions> SessionHeading{};
+  // The timetable's three lines, wrapped whole and selectable, and copied together.
+  QLabel* Phrase = nullptr;
+  QLabel* Horraire = nullptr;
+  QLabel* Modalite = nullptr;
+  QPushButton* BtCopierHoraires = nullptr;
   QPushButton* BtQuitterHoraires = nullptr;
 
   // Patton panel.

@@ -42,6 +42,11 @@ void TOrga_FOrga::BuildDistributionPanel(QVBoxLayout* window) {
   exOfficio->addWidget(new QLabel("Offices", panel));
   grid->addLayout(exOfficio, 1, 4, 3, 1);
 
+  // Each column says what it holds.
+  const int firstRow = 3;
+  grid->addWidget(Named(new QLabel("Inscrits", panel), "TitreInscrits"), firstRow - 1, 1);
+  grid->addWidget(Named(new QLabel("Part exacte", panel), "TitrePart"), firstRow - 1, 2);
+  grid->addWidget(Named(new QLabel("Places", panel), "TitrePlaces"), firstRow - 1, 3);
   for (int n = 0; n < kRows; ++n) {
     const QString number = QString::number(n + 1);
     Etiq[n] = Named(new QLabel(QString("Centre %1 : ").arg(n + 1), panel), "Etiq" + number);
@@ -53,13 +58,13 @@ void TOrga_FOrga::BuildDistributionPanel(QVBoxLayout* window) {
     // A screen reader names each figure by its centre.
     E[n]->setAccessibleName(QString("Centre %1 : quota").arg(n + 1));
     Qn[n]->setAccessibleName(QString::fromUtf8("Centre %1 : places qualifiées").arg(n + 1));
-    grid->addWidget(Etiq[n], 2 + n, 0);
-    grid->addWidget(Ce[n], 2 + n, 1);
-    grid->addWidget(E[n], 2 + n, 2);
-    grid->addWidget(Qn[n], 2 + n, 3);
+    grid->addWidget(Etiq[n], firstRow + n, 0);
+    grid->addWidget(Ce[n], firstRow + n, 1);
+    grid->addWidget(E[n], firstRow + n, 2);
+    grid->addWidget(Qn[n], firstRow + n, 3);
   }
   BtQuitter = Named(new QPushButton("Quitter", panel), "BtQuitter");
-  grid->addWidget(BtQuitter, 2 + kRows, 4);
+  grid->addWidget(BtQuitter, firstRow + kRows, 4);
   CentresChange();
 
   for (RangeSpinEdit* field : Ce)

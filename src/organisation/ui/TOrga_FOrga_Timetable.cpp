@@ -86,48 +86,80 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
   shape->addStretch();
   grid->addLayout(shape, 1, 0, 1, 13);
 
-  // Sessions in the odd columns, the gaps between them in the even ones.
-  grid->addWidget(new QLabel("Début", panel), 2, 0);
+  // Sessions in the odd columns under their headings, the gaps between them in
+  // the even ones: a pause or a meal is ticked beside its own word, on no
+  // session's row of times.
+  grid->addWidget(new QLabel("Début", panel), 3, 0);
   grid->addWidget(new QLabel("Fin", panel), 4, 0);
   for (int n = 0; n < kMaxSessions; ++n) {
+    SessionHeading[n] = Named(new QLabel(QString::fromUtf8("Séance %1").arg(n + 1), panel),
+                              QString("Seance%1").arg(n + 1));
     Sc[n] = ReadOnlyField(QString("Sc%1").arg(n + 1), panel);
     Sf[n] = ReadOnlyField(QString("Sf%1").arg(n + 1), panel);
-    grid->addWidget(Sc[n], 2, 1 + 2 * n);
+    Sc[n]->setAccessibleName(QString::fromUtf8("Début de la séance %1").arg(n + 1));
+    Sf[n]->setAccessibleName(QString::fromUtf8("Fin de la séance %1").arg(n + 1));
+    grid->addWidget(SessionHeading[n], 2, 1 + 2 * n);
+    grid->addWidget(Sc[n], 3, 1 + 2 * n);
     grid->addWidget(Sf[n], 4, 1 + 2 * n);
   }
   for (int n = 0; n < kGapCount; ++n) {
     const QString number = QString::number(n + 1);
+    const QString between = QString::fromUtf8(" entre les séances %1 et %2").arg(n + 1).arg(n + 2);
     Pau[n] = Named(new QLabel("Pause", panel), "Pau" + number);
     Ps[n] = Named(new QCheckBox(panel), "Ps" + number);
     Rep[n] = Named(new QLabel("Repas", panel), "Rep" + number);
     Pp[n] = Named(new QCheckBox(panel), "Pp" + number);
+    Pau[n]->setBuddy(Ps[n]);
+    Rep[n]->setBuddy(Pp[n]);
+    Ps[n]->setAccessibleName("Pause" + between);
+    Pp[n]->setAccessibleName("Repas" + between);
     Rp[n] = Named(new TypedSpinBox({kMinGap, kMaxGap}, kInitialGaps[n],
                                    "Minutes entre les séances " + number + " et " +
                                        QString::number(n + 2),
                                    panel),
                   "Rp" + number);
     const int column = 2 + 2 * n;
-    grid->addWidget(Pau[n], 2, column);
-    grid->addWidget(Ps[n], 3, column);
-    grid->addWidget(Rep[n], 4, column);
-    grid->addWidget(Pp[n], 5, column);
-    grid->addWidget(Rp[n], 6, column);
+    auto* pause = new QHBoxLayout;
+    pause->addWidget(Pau[n]);
+    pause->addWidget(Ps[n]);
+    pause->addStretch();
+    auto* meal = new QHBoxLayout;
+    meal->addWidget(Rep[n]);
+    meal->addWidget(Pp[n]);
+    meal->addStretch();
+    grid->addLayout(pause, 3, column);
+    grid->addLayout(meal, 4, column);
+    grid->addWidget(Rp[n], 5, column);
   }
   grid->addWidget(new QLabel("Durée d'une séance : ", panel), 7, 0, 1, 2);
   Sc0 = ReadOnlyField("Sc0", panel);
   grid->addWidget(Sc0, 7, 2, 1, 2);
 
-  Phrase = Named(new QLineEdit(panel), "Phrase");
-  Horraire = Named(new QLineEdit(panel), "Horraire");
-  Modalite = Named(new QLineEdit(panel), "Modalite");
-  Phrase->setAccessibleName("Phrase de l'horaire");
-  Horraire->setAccessibleName("Horaire des séances");
-  Modalite->setAccessibleName(QString::fromUtf8("Modalités"));
+  // The lines of the timetable are as long as the day: wrapped, never cut.
+  auto timetableLine = [panel](const char* name, const QString& accessible) {
+    auto* line = Named(new QLabel(panel), name);
+    line->setWordWrap(true);
+    line->setFrameShape(QFrame::StyledPanel);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    line->setTextFormat(Qt::PlainText);
+    line->setAccessibleName(accessible);
+    line->setMargin(2);
+    return line;
+  };
+  Phrase = timetableLine("Phrase", "Phrase de l'horaire");
+  Horraire = timetableLine("Horraire", QString::fromUtf8("Horaire des séances"));
+  Modalite = timetableLine("Modalite", QString::fromUtf8("Modalités"));
   grid->addWidget(Phrase, 8, 0, 1, 13);
   grid->addWidget(Horraire, 9, 0, 1, 13);
   grid->addWidget(Modalite, 10, 0, 1, 13);
+  BtCopierHoraires = Named(new QPushButton("Copier l'horaire", panel), "BtCopierHoraires");
   BtQuitterHoraires = Named(new QPushButton("Quitter", panel), "Button1");
-  grid->addWidget(BtQuitterHoraires, 11, 12);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(BtCopierHoraires);
+  buttons->addWidget(BtQuitterHoraires);
+  grid->addLayout(buttons, 11, 0, 1, 13);
 
   // Nothing but the type can be set until a type is chosen.
   for (QWidget* w : std::initializer_list<QWidget*>{Ecran, DateComp, Heure, NbSe, NbDo})
@@ -153,6 +185,7 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
     connect(Pp[n], &QCheckBox::toggled, this, [this, n] { PpClick(n); });
   }
   connect(BtQuitterHoraires, &QPushButton::clicked, this, &TOrga_FOrga::BtQuitterClick);
+  connect(BtCopierHoraires, &QPushButton::clicked, this, &TOrga_FOrga::CopyTimetable);
 }
 
 void TOrga_FOrga::RgTypeClick(int item) {
@@ -257,19 +290,22 @@ void TOrga_FOrga::WriteTimetable(const TimetableResult& r) {
     Sc[n]->setText(Q(r.startText[n]));
     Sf[n]->setText(Q(r.endText[n]));
   }
-  // Shown from their beginning, ready to be copied.
-  for (auto [line, text] : {std::pair{Phrase, &r.sentence}, {Horraire, &r.timetable},
-                            {Modalite, &r.modalities}}) {
-    line->setText(Q(*text));
-    line->setCursorPosition(0);
-  }
+  Phrase->setText(Q(r.sentence));
+  Horraire->setText(Q(r.timetable));
+  Modalite->setText(Q(r.modalities));
+}
+
+// The three lines as they show, one under the other, for a poster or a mail.
+void TOrga_FOrga::CopyTimetable() {
+  if (Phrase->text().isEmpty()) return;
+  ctx_.platform.CopyToClipboard(
+      S(Phrase->text() + "\n" + Horraire->text() + "\n" + Modalite->text() + "\n"));
 }
 
 void TOrga_FOrga::ShowSessions(int sessions) {
-  for (int n = 0; n < kMaxSessions; ++n) {
-    Sc[n]->setVisible(n < sessions);
-    Sf[n]->setVisible(n < sessions);
-  }
+  for (int n = 0; n < kMaxSessions; ++n)
+    for (QWidget* w : std::initializer_list<QWidget*>{SessionHeading[n], Sc[n], Sf[n]})
+      w->setVisible(n < sessions);
   for (int n = 0; n < kGapCount; ++n)
     for (QWidget* w : std::initializer_list<QWidget*>{Rep[n], Pp[n], Pau[n], Ps[n], Rp[n]})
       w->setVisible(n + 1 < sessions);

@@ -1,6 +1,7 @@
 #include "platform/ui/QtPlatform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDialog>
@@ -96,6 +97,10 @@ bool OpenWithDesktop(const QUrl& url) {
 
 bool QtPlatform::StartProgram(const std::string& path) {
   return QProcess::startDetached(QString::fromStdString(path), {});
+}
+
+void QtPlatform::CopyToClipboard(const std::string& text) {
+  QGuiApplication::clipboard()->setText(Q(text));
 }
 
 bool QtPlatform::ShellOpen(const std::string& pathOrAddress) {

@@ -24,6 +24,7 @@ class QtPlatform : public Platform {
   void ShowMessage(const std::string& text) override;
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+  void CopyToClipboard(const std::string& text) override;
   std::string DocumentsFolder() override;
   void ProcessPendingEvents() override;
   bool RequestPowerOff() override;

@@ -28,6 +28,9 @@ class DistributionPanel : public OrgaWindowTest {
       SCOPED_TRACE("centre " + i.toStdString());
       EXPECT_EQ(Text("E" + i), rows[n].share);
       EXPECT_EQ(Background("E" + i), rows[n].red ? kRed : kGreen);
+      // White on green, black on red: each reads at 4.5:1 or better.
+      EXPECT_EQ(Find<QLineEdit>("E" + i)->palette().color(QPalette::Text),
+                rows[n].red ? QColor(Qt::black) : QColor(Qt::white));
       EXPECT_EQ(Text("Q" + i), rows[n].places);
     }
   }
@@ -41,6 +44,25 @@ TEST_F(DistributionPanel, NothingIsComputedAtCreation) {
     for (const char* prefix : {"Etiq", "Ce", "E", "Q"})
       EXPECT_EQ(Shown(prefix + QString::number(n)), n <= 2) << prefix << n;
   EXPECT_EQ(Text("Etiq6"), "Centre 6 : ");
+}
+
+// Each column of figures has its heading above it.
+TEST_F(DistributionPanel, EachColumnIsHeaded) {
+  const struct {
+    const char* heading;
+    const char* field;
+    const char* text;
+  } columns[] = {{"TitreInscrits", "Ce1", "Inscrits"},
+                 {"TitrePart", "E1", "Part exacte"},
+                 {"TitrePlaces", "Q1", "Places"}};
+  for (const auto& c : columns) {
+    const QRect heading = Find<QLabel>(c.heading)->geometry();
+    const QRect field = Find<QWidget>(c.field)->geometry();
+    EXPECT_EQ(Text(c.heading), c.text);
+    EXPECT_LT(heading.bottom(), field.top()) << c.heading;
+    EXPECT_GE(heading.left(), field.left() - 1) << c.heading;
+    EXPECT_LE(heading.left(), field.right()) << c.heading;
+  }
 }
 
 TEST_F(DistributionPanel, WorkedExamples) {

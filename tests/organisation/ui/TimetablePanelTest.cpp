@@ -122,6 +122,43 @@ TEST_F(OrgaWindowTest, PauseAndMealExcludeEachOtherAndSetTheGap) {
   EXPECT_EQ(Text("Rp1"), "20");
 }
 
+// Six sessions with a pause and a meal make the longest day: its sentence is
+// shown whole, wrapped in the window's width; "Copier l'horaire" puts the
+// three lines on the clipboard; the pause and the meal are ticked beside their
+// words, under no session's times.
+TEST_F(OrgaWindowTest, TheLongestDayIsShownWholeAndCopied) {
+  Preset(0);
+  TypeInto(Typed("NbSe"), "6", Qt::Key_Tab);
+  ClickButton(Box("Ps1"));
+  ClickButton(Box("Pp3"));
+  window->resize(window->minimumSizeHint());
+  QApplication::processEvents();
+  auto* sentence = Find<QLabel>("Phrase");
+  ASSERT_TRUE(Text("Phrase").contains("+Repas+")) << Text("Phrase").toStdString();
+  const QRect needed = sentence->fontMetrics().boundingRect(
+      sentence->contentsRect(), Qt::TextWordWrap, sentence->text());
+  EXPECT_LE(needed.height(), sentence->contentsRect().height()) << Text("Phrase").toStdString();
+  EXPECT_LE(needed.width(), sentence->contentsRect().width());
+  EXPECT_LE(sentence->geometry().right(), window->width());
+
+  QTest::mouseClick(Find<QPushButton>("BtCopierHoraires"), Qt::LeftButton);
+  const auto copies = platform.CallsOf("CopyToClipboard");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].text, (Text("Phrase") + "\n" + Text("Horraire") + "\n" + Text("Modalite") + "\n")
+                                .toStdString());
+
+  for (int n = 1; n <= 6; ++n) {
+    const QString number = QString::number(n);
+    EXPECT_TRUE(Shown("Seance" + number)) << n;
+    EXPECT_EQ(Find<QLabel>("Seance" + number)->geometry().center().x(),
+              Find<QLineEdit>("Sc" + number)->geometry().center().x());
+  }
+  const QRect pause = Find<QLabel>("Pau1")->geometry();
+  EXPECT_NEAR(pause.center().y(), Box("Ps1")->geometry().center().y(), 2);
+  EXPECT_GT(pause.left(), Find<QLineEdit>("Sc1")->geometry().right());
+  EXPECT_LT(Box("Ps1")->geometry().right(), Find<QLineEdit>("Sc2")->geometry().left());
+}
+
 TEST_F(OrgaWindowTest, ATypeChangeUnticksEveryBox) {
   Preset(0);
   ClickButton(Box("Ps1"));
