@@ -13,6 +13,7 @@
 #include "platform/FileFaults.h"
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
+#include "platform/FilePermissions.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -103,25 +104,13 @@ bool WaitedAfterPassingRefusal(DWORD error, int attempt) {
   return true;
 }
 
-// An existing file is replaced by ReplaceFileW, which keeps what the user or
-// his administrator gave it (its permissions, attributes and creation date);
-// a new file, or one that vanished meanwhile, is moved into place. A volume
-// that cannot replace (some network shares) gets the move too.
+// The temporary already bears the old file's permissions and attributes
+// (CopyPermissionsAndAttributes): one move puts it in place, atomically, as two
+// copies of the program writing at once need.
 bool ReplaceOnWindows(const std::string& temp, const std::string& target) {
-  const std::wstring from = Wide(temp), to = Wide(target);
   const DWORD flags = MOVEFILE_REPLACE_EXISTING | (DiskFlushes() ? MOVEFILE_WRITE_THROUGH : 0);
-  bool replace = true;
   for (int attempt = 0;; ++attempt) {
-    if (replace && ::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
-      if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                         nullptr, nullptr))
-        return true;
-      const DWORD error = ::GetLastError();
-      if (WaitedAfterPassingRefusal(error, attempt)) continue;
-      if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) return false;
-      replace = false;  // the target is gone, or the volume cannot replace
-    }
-    if (::MoveFileExW(from.c_str(), to.c_str(), flags)) return true;
+    if (::MoveFileExW(Wide(temp).c_str(), Wide(target).c_str(), flags)) return true;
     if (!WaitedAfterPassingRefusal(::GetLastError(), attempt)) return false;
   }
 }
@@ -338,6 +327,14 @@ WholeFileWriter::WholeFileWriter(std::string path, NewFilePermissions permission
 #ifndef _WIN32
   // The replacement has the permissions of the file it replaces.
   if (keptMode) ::fchmod(fd_, static_cast<mode_t>(*keptMode));
+#else
+  // The replacement has the permissions and attributes of the file it
+  // replaces; a new private file is the user's alone from the start. Where the
+  // volume keeps none (a FAT key), the file is written all the same.
+  if (::GetFileAttributesW(Wide(target_).c_str()) != INVALID_FILE_ATTRIBUTES)
+    (void)CopyPermissionsAndAttributes(target_, temp_);
+  else if (permissions == NewFilePermissions::Private)
+    (void)MakeReadableByUserAlone(temp_);
 #endif
   buffer_.reserve(kBufferSize);
 }

@@ -11,6 +11,7 @@
 #else
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#include <aclapi.h>
 #endif
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 
 #include "platform/FileIO.h"
 #include "platform/FileSystem.h"
+#include "platform/FilePermissions.h"
 #include "support/FileFaultScope.h"
 #include "support/TempDir.h"
 
@@ -178,6 +180,40 @@ TEST(WholeFile, AReplacedFileKeepsItsAttributes) {
   EXPECT_EQ(Read(path), "nouveau");
   EXPECT_NE(::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
   EXPECT_EQ(FileNames(dir), std::set<std::string>{"Util_Ked.ini"});
+}
+
+// Whether a file's permissions are its own (the folder's not inherited) and
+// name one user.
+bool IsTheUsersAlone(const std::string& path) {
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  std::wstring wide = PathFromUtf8(path).wstring();
+  if (::GetNamedSecurityInfoW(wide.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                              nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS)
+    return false;
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  const bool alone = ::GetSecurityDescriptorControl(descriptor, &control, &revision) &&
+                     (control & SE_DACL_PROTECTED) != 0 && dacl != nullptr && dacl->AceCount == 1;
+  ::LocalFree(descriptor);
+  return alone;
+}
+
+// A new file holding passwords is the user's alone: its permissions are its
+// own, one entry for the user, the folder's no longer inherited. Wine answers
+// the calls without keeping what they set: there the test is skipped.
+TEST(WholeFile, ANewPrivateFileIsTheUsersAlone) {
+  test::TempDir dir;
+  if (!WriteWholeFile(dir.File("essai"), "x") || !MakeReadableByUserAlone(dir.File("essai")) ||
+      !IsTheUsersAlone(dir.File("essai")))
+    GTEST_SKIP() << "this system or volume keeps no permissions of a file";
+  const std::string path = dir.File("Util_Ked.ini");
+  ASSERT_TRUE(WriteWholeFile(path, "[FTP]\r\nPasse=secret\r\n", NewFilePermissions::Private));
+  EXPECT_TRUE(IsTheUsersAlone(path));
+  ASSERT_TRUE(WriteWholeFile(path, "[FTP]\r\nPasse=autre\r\n"));  // replaced: still private
+  EXPECT_TRUE(IsTheUsersAlone(path));
+  EXPECT_FALSE(IsTheUsersAlone(dir.File("ordinaire.txt")));
+  EXPECT_EQ(Read(path), "[FTP]\r\nPasse=autre\r\n");
 }
 #endif
 
