@@ -32,11 +32,18 @@ find_window() {
 }
 # Every Wine step is bounded: a hang fails the test instead of blocking it.
 wine_cmd() { timeout 120 wine "$@" 2>/dev/null | tr -d '\r' || true; }
-# keys WINDOW KEY...: the keys to that window, activated first.
+# keys WINDOW KEY...: the keys to that window, once it is the active one. A
+# program just started may not take the focus at once (its first seconds under
+# Wine): the activation is asked again until the window manager says it is done.
 keys() {
   local window=$1
   shift
-  timeout 20 xdotool windowactivate --sync "$window" || fail "la fenêtre $window ne s'active pas"
+  for _ in $(seq 40); do
+    timeout 5 xdotool windowactivate "$window" 2>/dev/null || true
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+    sleep 0.5
+  done
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || fail "la fenêtre $window ne s'active pas"
   timeout 30 xdotool key --delay 300 "$@" || fail "xdotool key $*"
 }
 
