@@ -61,9 +61,11 @@ bool CopyPermissionsAndAttributes(const std::string& from, const std::string& to
   constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                           FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
   const DWORD attributes = ::GetFileAttributesW(source.c_str());
+  // A new file is marked for archiving already: only other attributes are set.
   const DWORD kept = attributes & kKept;
-  if (attributes == INVALID_FILE_ATTRIBUTES ||
-      !::SetFileAttributesW(target.c_str(), kept ? kept : FILE_ATTRIBUTE_NORMAL))
+  if (attributes == INVALID_FILE_ATTRIBUTES)
+    copied = false;
+  else if ((kept & ~FILE_ATTRIBUTE_ARCHIVE) != 0 && !::SetFileAttributesW(target.c_str(), kept))
     copied = false;
   PACL dacl = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
@@ -74,6 +76,17 @@ bool CopyPermissionsAndAttributes(const std::string& from, const std::string& to
   DWORD revision = 0;
   const bool isProtected = ::GetSecurityDescriptorControl(descriptor, &control, &revision) &&
                            (control & SE_DACL_PROTECTED) != 0;
+  // Permissions all inherited from the folder are those the temporary, in the
+  // same folder, has already: nothing to set (most files, most writes).
+  bool ownEntry = isProtected || dacl == nullptr;
+  for (DWORD i = 0; !ownEntry && i < dacl->AceCount; ++i) {
+    ACE_HEADER* ace = nullptr;
+    ownEntry = !::GetAce(dacl, i, reinterpret_cast<void**>(&ace)) || !(ace->AceFlags & INHERITED_ACE);
+  }
+  if (!ownEntry) {
+    ::LocalFree(descriptor);
+    return copied;
+  }
   const SECURITY_INFORMATION what =
       DACL_SECURITY_INFORMATION |
       (isProtected ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
