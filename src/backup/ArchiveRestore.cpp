@@ -49,8 +49,9 @@ class RestoreVisitor : public ArchiveVisitor {
       folderNames_.emplace(folder_);
     }
     // An existing file of that name in any case is the one replaced.
-    filePath_ = folderNames_->PathOf(fileName);
-    file_ = std::make_unique<WholeFileWriter>(filePath_, NewFilePermissions::UserDefault,
+    diskName_ = folderNames_->NameOf(fileName);
+    file_ = std::make_unique<WholeFileWriter>(JoinPath(folder_, diskName_),
+                                              NewFilePermissions::UserDefault,
                                               StaleTemporarySweep::DoneByCaller);
     fileName_ = fileName;
     if (!file_->ok()) {
@@ -74,7 +75,7 @@ class RestoreVisitor : public ArchiveVisitor {
     const FileResult written = file_->Commit();
     file_.reset();
     if (written) {
-      folderNames_->Add(Utf8FromPath(PathFromUtf8(filePath_).filename()));
+      folderNames_->Add(diskName_);
       restored_.push_back(fileName_);
       return BackupError::None;
     }
@@ -104,7 +105,7 @@ class RestoreVisitor : public ArchiveVisitor {
   std::optional<FolderNamesNoCase> folderNames_;  // once the folder is there
   std::unique_ptr<WholeFileWriter> file_;  // the file being restored
   std::string fileName_;                   // and its name
-  std::string filePath_;                   // spelt as in the folder
+  std::string diskName_;                   // spelt as in the folder
   std::vector<std::string> restored_;
   std::string writeMessage_;
 };

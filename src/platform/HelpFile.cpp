@@ -1,11 +1,12 @@
 #include "platform/HelpFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <vector>
 
+#include "platform/Cp1252.h"
 #include "platform/RuntimeConvert.h"
 #include "platform/TextLines.h"
 
@@ -37,13 +38,10 @@ namespace {
 constexpr std::array<std::string_view, 13> kAllowedTags = {
     "p", "h1", "h2", "h3", "b", "i", "u", "em", "strong", "ul", "ol", "li", "a"};
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) { return static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(c))); }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (Lower(text[i]) != prefix[i]) return false;
-  return true;
+  return text.size() >= prefix.size() && EqualsNoCaseCp1252(text.substr(0, prefix.size()), prefix);
 }
 
 // The first occurrence of `needle` (lower case) in text from `from`, in any case.

@@ -94,11 +94,11 @@ void FolderNamesNoCase::Add(const std::string& name) {
   byLowerCase_[LowerCaseCp1252(name)].insert(name);
 }
 
-std::string FolderNamesNoCase::PathOf(const std::string& name) const {
-  if (names_.count(name) || !HasCp1252Spelling(name)) return JoinPath(folder_, name);
+std::string FolderNamesNoCase::NameOf(const std::string& name) const {
+  if (names_.count(name) || !HasCp1252Spelling(name)) return name;
   const auto found = byLowerCase_.find(LowerCaseCp1252(name));
   // The smallest spelling, as FindNameNoCase answers when several match.
-  return JoinPath(folder_, found == byLowerCase_.end() ? name : *found->second.begin());
+  return found == byLowerCase_.end() ? name : *found->second.begin();
 }
 
 }  // namespace ked

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "platform/FileIO.h"
+
 namespace ked {
 
 // The name, as it stands in `folder`, of the entry equal to `name` without
@@ -24,7 +26,9 @@ std::string PathNoCase(const std::string& folder, const std::string& name);
 class FolderNamesNoCase {
  public:
   explicit FolderNamesNoCase(std::string folder);
-  std::string PathOf(const std::string& name) const;
+  // The name as the folder spells it (as asked when it has none), and its path.
+  std::string NameOf(const std::string& name) const;
+  std::string PathOf(const std::string& name) const { return JoinPath(folder_, NameOf(name)); }
   void Add(const std::string& name);
 
  private:

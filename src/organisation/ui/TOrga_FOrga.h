@@ -56,6 +56,7 @@ class TOrga_FOrga : public KedWindow {
   void WriteTimetable(const orga::TimetableResult& result);
   void ShowSessions(int sessions);
   void CopyTimetable();
+  void SetParticipantsLabel(const QString& label);
   // Rp n := the pause length for the participants; false when they do not read.
   bool SetPauseGap(int gap);
   void SetDefaultGap(int gap);

@@ -73,9 +73,8 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
   Cb_Nb_Part->setEditable(true);
   for (int i = 1; i <= 60; ++i) Cb_Nb_Part->addItem(QString("%1").arg(i, 2, 10, QChar('0')));
   Cb_Nb_Part->setEditText("22");
-  Lb_Part = Named(new QLabel("de paires", panel), "Lb_Part");
-  // The count comes before its label ("22 de paires"): named from that label.
-  Cb_Nb_Part->setAccessibleName(QString::fromUtf8("Nombre ") + Lb_Part->text());
+  Lb_Part = Named(new QLabel(panel), "Lb_Part");
+  SetParticipantsLabel("de paires");
   shape->addWidget(new QLabel("Séances : ", panel));
   shape->addWidget(NbSe);
   shape->addWidget(new QLabel("de donnes : ", panel));
@@ -205,8 +204,7 @@ void TOrga_FOrga::RgTypeClick(int item) {
   if (!preset) return;
   NbSe->setValue(preset->sessions);
   NbDo->setValue(preset->deals);
-  Lb_Part->setText(Q(preset->participantsLabel));
-  Cb_Nb_Part->setAccessibleName(QString::fromUtf8("Nombre ") + Lb_Part->text());
+  SetParticipantsLabel(Q(preset->participantsLabel));
   Cb_Nb_Part->setEditText(preset->participants);
   for (int n = 0; n < kGapCount; ++n) Rp[n]->setValue(n == 0 ? preset->firstGap : preset->otherGaps);
 }
@@ -293,6 +291,12 @@ void TOrga_FOrga::WriteTimetable(const TimetableResult& r) {
   Phrase->setText(Q(r.sentence));
   Horraire->setText(Q(r.timetable));
   Modalite->setText(Q(r.modalities));
+}
+
+// The count comes before its label ("22 de paires"): it is named from it.
+void TOrga_FOrga::SetParticipantsLabel(const QString& label) {
+  Lb_Part->setText(label);
+  Cb_Nb_Part->setAccessibleName(QString::fromUtf8("Nombre ") + label);
 }
 
 // The three lines as they show, one under the other, for a poster or a mail.
