@@ -147,33 +147,12 @@ double TemplateEditor::Snap(double mm) const {
 
 // --- the steps of undo -------------------------------------------------------
 
-namespace {
-// What a template holds in memory, near enough to keep a budget.
-std::size_t TemplateBytes(const ReportTemplate& model) {
-  std::size_t bytes = sizeof(ReportTemplate) + model.title.size();
-  for (const TemplatePage& page : model.pages) {
-    bytes += sizeof(TemplatePage);
-    for (const TemplateBand& band : page.bands) {
-      bytes += sizeof(TemplateBand) + band.name.size() + band.dataset.size();
-      for (const TemplateObject& object : band.objects)
-        bytes += sizeof(TemplateObject) + object.item.text.size() + object.item.image.size() +
-                 object.format.size();
-    }
-  }
-  return bytes;
-}
-
-std::size_t StepBytes(const ReportTemplate& before, const ReportTemplate& after) {
-  return TemplateBytes(before) + TemplateBytes(after);
-}
-}  // namespace
-
 void TemplateEditor::KeepUndoWithinBudget() {
   undoBytes_ = 0;
-  for (const Step& step : steps_) undoBytes_ += step.bytes;
+  for (const Step& step : steps_) undoBytes_ += step.delta.Bytes();
   std::size_t dropped = 0;
   while (undoBytes_ > kUndoBytesBudget && steps_.size() - dropped > 1 && done_ > 1) {
-    undoBytes_ -= steps_[dropped].bytes;
+    undoBytes_ -= steps_[dropped].delta.Bytes();
     ++dropped;
     --done_;
     // The state saved lay before the forgotten step: no undo leads back to it.
@@ -193,18 +172,17 @@ bool TemplateEditor::Change(const std::string& label,
   const bool merge = atTop && ((gesture_ > 0 && gestureStepOpen_) ||
                                (!mergeKey.empty() && mergeKey == lastMergeKey_));
   if (merge) {
-    steps_.back().after = model_;
-    steps_.back().bytes = StepBytes(steps_.back().before, model_);
+    steps_.back().delta.Undo(before);  // the state before the step's first edit
+    steps_.back().delta = TemplateDelta::Between(before, model_);
   } else {
     steps_.resize(done_);  // what could be redone is gone
     if (saved_ > done_) saved_ = -1;
-    const std::size_t bytes = StepBytes(before, model_);
-    steps_.push_back({label, std::move(before), model_, page_, bytes, selection_});
+    steps_.push_back({label, TemplateDelta::Between(before, model_), page_, selection_});
     ++done_;
   }
   lastMergeKey_ = mergeKey;
   if (gesture_ > 0) gestureStepOpen_ = true;
-  if (merge && steps_.back().after == steps_.back().before) {  // back where it started
+  if (merge && steps_.back().delta.Empty()) {  // back where it started
     steps_.pop_back();
     --done_;
   }
@@ -219,7 +197,7 @@ std::string TemplateEditor::RedoLabel() const { return CanRedo() ? steps_[done_]
 void TemplateEditor::Undo() {
   if (!CanUndo()) return;
   const Step& step = steps_[--done_];
-  model_ = step.before;
+  step.delta.Undo(model_);
   page_ = std::min(step.page, static_cast<int>(model_.pages.size()) - 1);
   Select(step.selection);
   lastMergeKey_.clear();
@@ -228,7 +206,7 @@ void TemplateEditor::Undo() {
 void TemplateEditor::Redo() {
   if (!CanRedo()) return;
   const Step& step = steps_[done_++];
-  model_ = step.after;
+  step.delta.Redo(model_);
   page_ = std::min(step.page, static_cast<int>(model_.pages.size()) - 1);
   ValidateSelection();
   lastMergeKey_.clear();

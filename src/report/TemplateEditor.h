@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "report/ReportTemplate.h"
+#include "report/TemplateDelta.h"
 
 namespace ked {
 
@@ -127,18 +128,17 @@ class TemplateEditor {
   // Everything changed between these two is one step (a drag with the mouse).
   void BeginGesture();
   void EndGesture();
-  // What the steps hold in memory: the oldest steps are forgotten beyond
-  // kUndoBytesBudget (each holds the template before and after it, pictures
-  // included), the latest always kept.
+  // What the steps hold in memory: each keeps what its edit changed alone
+  // (TemplateDelta); beyond kUndoBytesBudget the oldest are forgotten, the
+  // latest always kept.
   static constexpr std::size_t kUndoBytesBudget = 64u * 1024 * 1024;
   std::size_t UndoBytes() const { return undoBytes_; }
 
  private:
   struct Step {
     std::string label;
-    ReportTemplate before, after;
+    TemplateDelta delta;
     int page = 0;
-    std::size_t bytes = 0;  // what before and after hold
     std::optional<ObjectRef> selection;
   };
   // Applies an edit to a copy of the model; a change is kept as one step.

@@ -138,6 +138,28 @@ TEST(PictureLine, TheUndoHistoryKeepsWithinItsBudget) {
   EXPECT_TRUE(editor.Modified());  // the saved state lay before the forgotten steps
 }
 
+// A step keeps what its edit changed: 300 nudges of a text beside a 2 MB picture
+// keep a few kilobytes, every one of them undone.
+TEST(PictureLine, NudgesBesideAPictureDoNotKeepThePicture) {
+  TemplateParseError error;
+  TemplateEditor editor(*ParseTemplate(test::kPoolTemplate, error), test::kPoolTemplate);
+  ASSERT_TRUE(editor.AddPicture(3, kPng + std::string(2 * 1024 * 1024, 'x'), 0.5));
+  editor.Select(ObjectRef{3, 0});
+  editor.ResizeSelected(40, 5);  // room to move
+  const ReportTemplate withPicture = editor.Model();
+  for (int nudge = 0; nudge < 300; ++nudge) editor.MoveSelectedBy(nudge % 2 ? -1 : 1, 0);
+  EXPECT_LT(editor.UndoBytes(), 2u * 1024 * 1024 + 300u * 1024);  // the picture added, once
+  for (int undone = 0; undone < 300; ++undone) {
+    ASSERT_TRUE(editor.CanUndo()) << undone;
+    editor.Undo();
+  }
+  EXPECT_EQ(editor.Model(), withPicture);
+  editor.Undo();
+  editor.Undo();
+  EXPECT_FALSE(editor.CanUndo());
+  EXPECT_FALSE(editor.Modified());
+}
+
 // A template that printing would refuse to read is not saved: the old file stays.
 TEST(PictureLine, ATemplateTooLargeToPrintIsNotSaved) {
   test::TempDir dir;

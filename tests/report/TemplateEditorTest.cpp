@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 
 #include "report/ReportTestTemplates.h"
 
@@ -153,6 +155,84 @@ TEST_F(TemplateEditorTest, EveryEditIsUndoneAndRedone) {
     e.Redo();
     EXPECT_EQ(e.Model(), after) << c.what;
     EXPECT_FALSE(e.CanRedo()) << c.what;
+  }
+}
+
+// Random edits of every kind, gestures and typing among them, with undos and
+// redos between: an undo always lands on a template shown before, a redo after
+// it gives back the template it left, and undoing everything gives back the
+// template and its text as they were read.
+TEST_F(TemplateEditorTest, RandomEditsUndoneAndRedoneGiveBackEveryState) {
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    TemplateEditor e(Pool(), test::kPoolTemplate);
+    std::mt19937 random(seed);
+    auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    auto selectSome = [&] {
+      const auto& bands = e.Page().bands;
+      const int band = pick(static_cast<int>(bands.size()));
+      const int objects = static_cast<int>(bands[band].objects.size());
+      e.Select(ObjectRef{band, objects ? pick(objects + 1) - 1 : -1});
+      if (objects > 1 && pick(2)) e.ToggleSelect(ObjectRef{band, pick(objects)});
+    };
+    std::vector<ReportTemplate> shown{e.Model()};
+    for (int action = 0; action < 120; ++action) {
+      if (e.Page().bands.empty()) {  // a page left without bands gets one, a step of its own
+        e.AddBand(BandKind::Title, e.FreeBandName());
+        shown.push_back(e.Model());
+      }
+      selectSome();
+      const int band = e.SelectedBand();
+      switch (pick(16)) {
+        case 0: e.MoveSelectedBy(pick(5) - 2, pick(3) - 1); break;
+        case 1: e.MoveSelectedTo(pick(60), pick(8)); break;
+        case 2: e.ResizeSelected(1 + pick(50), 1 + pick(8)); break;
+        case 3:  // typing: one step for the whole word
+          for (const char* text : {"N", "No", "Nom"}) e.SetSelectedText(text);
+          break;
+        case 4: e.RemoveSelected(); break;
+        case 5: e.AddObject(band, pick(2) ? ReportItem::Kind::Text : ReportItem::Kind::Frame); break;
+        case 6: e.DuplicateSelected(); break;
+        case 7: e.AddBand(BandKind::Child, e.FreeBandName()); break;
+        case 8: e.RemoveBand(band); break;
+        case 9: e.MoveBand(band, pick(2) ? 1 : -1); break;
+        case 10: e.SetBandHeight(band, 5 + pick(30)); break;
+        case 11: {
+          TemplatePage setup = e.Page();
+          setup.widthMm = 100 + pick(3) * 50;
+          e.SetPageSetup(setup);
+          break;
+        }
+        case 12: pick(3) ? e.AddPage() : e.RemovePage(); e.SetPage(pick(static_cast<int>(e.Model().pages.size()))); break;
+        case 13: e.SetTitle(pick(2) ? "Poule" : "Autre"); break;
+        case 14: {  // a drag: one step
+          e.BeginGesture();
+          for (int y = 0; y < 3; ++y) e.MoveSelectedTo(y, y);
+          e.EndGesture();
+          break;
+        }
+        case 15: {
+          const int undos = pick(4);
+          for (int u = 0; u < undos && e.CanUndo(); ++u) {
+            const ReportTemplate now = e.Model();
+            e.Undo();
+            EXPECT_NE(std::find(shown.begin(), shown.end(), e.Model()), shown.end()) << "seed " << seed;
+            e.Redo();
+            ASSERT_EQ(e.Model(), now) << "seed " << seed << ", action " << action;
+            e.Undo();
+          }
+          if (pick(2) && e.CanRedo()) e.Redo();
+          break;
+        }
+      }
+      shown.push_back(e.Model());
+    }
+    const ReportTemplate last = e.Model();
+    int steps = 0;
+    for (; e.CanUndo(); ++steps) e.Undo();
+    EXPECT_EQ(e.Model(), Pool()) << "seed " << seed;
+    EXPECT_EQ(e.Text(), test::kPoolTemplate) << "seed " << seed;
+    for (int s = 0; s < steps; ++s) e.Redo();
+    EXPECT_EQ(e.Model(), last) << "seed " << seed;
   }
 }
 
