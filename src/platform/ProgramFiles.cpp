@@ -32,9 +32,14 @@ std::string Environment(const char* name) { return EnvironmentVariable(name); }
 
 // Whether the folder lies in the system's folder of installed programs: an
 // installation there keeps nothing of its own, even where its user may write
-// (an administrator, Wine).
+// (an administrator, Wine; on Linux root, as under sudo: a configuration it
+// left there, private to root, would be unreadable to every other user).
 bool InSystemProgramsFolder(const std::string& folder) {
-#ifdef _WIN32
+#ifndef _WIN32
+  const std::string path = Utf8FromPath(PathFromUtf8(folder).lexically_normal());
+  for (const char* root : {"/usr/", "/opt/"})
+    if (path.rfind(root, 0) == 0) return true;
+#else
   const std::filesystem::path mine = PathFromUtf8(folder).lexically_normal();
   for (const char* variable : {"ProgramFiles", "ProgramW6432", "ProgramFiles(x86)"}) {
     const std::string programs = Environment(variable);
@@ -48,7 +53,6 @@ bool InSystemProgramsFolder(const std::string& folder) {
       return true;
   }
 #endif
-  (void)folder;
   return false;
 }
 

@@ -28,7 +28,9 @@ class ProgramFiles {
 
   // The rule for a program started from `programFolder`: its own folder when
   // a file can be created there, else the user's folder under `userDataHome`.
-  // A program installed in Windows' Program Files always takes the user's folder.
+  // A program installed in the system's folder of programs (Windows' Program
+  // Files; /usr or /opt elsewhere) always takes the user's folder, even when
+  // its user may write there (an administrator, root).
   static ProgramFiles For(const std::string& programFolder, const std::string& userDataHome);
   // The rule for the running program: its executable's folder ("./" when it
   // cannot be known) and the user's data folder.

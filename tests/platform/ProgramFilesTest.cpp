@@ -67,6 +67,18 @@ TEST_F(ProgramFilesTest, AProgramFolderThatCannotBeWrittenSendsTheWritesToTheUse
   EXPECT_EQ(files.WriteFolder(), home.Folder() + "Util_Ked/");
 }
 
+#ifndef _WIN32
+// An installation under /usr or /opt keeps nothing of its own, even for root
+// (sudo), who could write there: what root saved would be root's alone, and
+// unreadable to every other user of the installation.
+TEST_F(ProgramFilesTest, AnInstallationInTheSystemsFolderSendsEvenRootsWritesToTheUser) {
+  for (const char* folder : {"/usr/share/", "/usr/lib/util-ked/", "/opt/util-ked/"})
+    EXPECT_EQ(ProgramFiles::For(folder, home.Folder()).WriteFolder(), home.Folder() + "Util_Ked/")
+        << folder;
+  EXPECT_EQ(ProgramFiles::For(installed.Folder(), home.Folder()).WriteFolder(), installed.Folder());
+}
+#endif
+
 TEST_F(ProgramFilesTest, TheUsersCopiesAreReadFirst) {
   const ProgramFiles files(installed.Folder(), home.Folder() + "Util_Ked");
   Install("Poules.frf", "installé");
