@@ -98,6 +98,7 @@ ConfigurationEntries EntriesShowing(const CommitteeConfig& config, const LocaleF
     e.numbers[i] = ConfigNumberText(ConfigNumber(config, i), locale);
   e.committeeName = config.committeeName;
   e.ftp = config.ftp;
+  e.smtp = config.smtp;
   e.magicContestContact = config.magicContestContact;
   e.refereeContact = config.refereeContact;
   return e;
@@ -121,6 +122,7 @@ std::optional<std::string> SaveConfiguration(CommitteeConfig& config,
   saved.committeeName = entries.committeeName;
   if (renamed) saved.captionName = entries.committeeName;
   saved.ftp = entries.ftp;
+  // The SMTP fields are shown, never typed (their panel stays closed): the record's go back.
   saved.magicContestContact = entries.magicContestContact;
   saved.refereeContact = entries.refereeContact;
 

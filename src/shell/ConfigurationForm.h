@@ -52,6 +52,7 @@ struct ConfigurationEntries {
   std::array<std::string, kConfigNumberCount> numbers;  // in the order of ConfigNumberFields()
   std::string committeeName;                            // EdCpNm1
   std::array<std::string, 4> ftp;                       // EdCpNm2..5
+  std::array<std::string, 4> smtp;                      // EdCpNm6..9, shown only
   std::string magicContestContact;                      // EdCpNm10
   std::string refereeContact;                           // EdCpNm11
   bool operator==(const ConfigurationEntries&) const = default;

@@ -33,7 +33,7 @@ QGroupBox* NewPanel(QWidget* parent, const char* name, const QString& title) {
 }  // namespace
 
 TUtilFMod::TUtilFMod(AppContext& context, CommitteeConfig& committee, QWidget* parent)
-    : KedWindow(context, "TUtilFMod", parent), config_(committee) {
+    : KedWindow(context, "TUtilFMod", parent), session_(committee, context.locale) {
   setWindowTitle(kCaption);
   // The contacts are those read at start; activations do not read them again.
 
@@ -66,6 +66,10 @@ TUtilFMod::TUtilFMod(AppContext& context, CommitteeConfig& committee, QWidget* p
     right->addWidget(panel);
   right->addStretch();
   columns->addLayout(right);
+  // What is typed goes to the session as it is typed.
+  for (QLineEdit* field : numbers_) connect(field, &QLineEdit::textChanged, this, &TUtilFMod::FieldChanged);
+  for (size_t i = 1; i < names_.size(); ++i)
+    connect(names_[i], &QLineEdit::textChanged, this, &TUtilFMod::FieldChanged);
   // Back from its own boxes and from the designer, the window locks again too.
   WatchActivation(this, [this] { FormActivate(); }, OwnDialogs::Activation);
 }
@@ -219,12 +223,8 @@ QWidget* TUtilFMod::BuildTemplatesPanel() {
 
 void TUtilFMod::FormActivate() {
   BtEnregistrer_->setText(kSaveCaption);
-  // What the director typed and has not saved is his: a visit to another
-  // window, or one of this window's boxes, must not put the file back over it.
-  if (shown_ && unlocked_ && Edited()) return;
-  ReloadConfiguration(config_, ctx_.ProgramFile(kConfigFileName), ctx_.locale);
+  if (!session_.Activate(ctx_.ProgramFile(kConfigFileName))) return;  // typed work kept
   ShowConfiguration();
-  shown_ = true;
   PanelParametres_->setEnabled(false);
   for (QLineEdit* field : numbers_) field->setEnabled(false);
   for (size_t i = 1; i < names_.size(); ++i) names_[i]->setEnabled(false);
@@ -234,61 +234,64 @@ void TUtilFMod::FormActivate() {
   EditPasseword_->clear();
   EditPasseword_->setEnabled(true);
   // Once given, the password holds for the rest of the program's session.
-  if (unlocked_) Unlock();
+  if (session_.Unlocked()) Unlock();
 }
 
 void TUtilFMod::ShowConfiguration() {
-  const ConfigurationEntries shown = EntriesShowing(config_, ctx_.locale);
+  const ConfigurationEntries& shown = session_.Entries();
+  showing_ = true;  // the fields follow the session: nothing typed
   for (size_t i = 0; i < kConfigNumberCount; ++i) numbers_[i]->setText(Q(shown.numbers[i]));
   names_[1]->setText(Q(shown.committeeName));
   for (size_t i = 0; i < 4; ++i) {
     names_[2 + i]->setText(Q(shown.ftp[i]));
-    names_[6 + i]->setText(Q(config_.smtp[i]));
+    names_[6 + i]->setText(Q(shown.smtp[i]));
   }
   names_[10]->setText(Q(shown.magicContestContact));
   names_[11]->setText(Q(shown.refereeContact));
+  showing_ = false;
 }
 
-ConfigurationEntries TUtilFMod::Entries() const {
+void TUtilFMod::FieldChanged() {
+  if (!showing_) session_.Typed(FieldTexts());
+}
+
+ConfigurationEntries TUtilFMod::FieldTexts() const {
   ConfigurationEntries entries;
   for (size_t i = 0; i < kConfigNumberCount; ++i) entries.numbers[i] = S(numbers_[i]->text());
   entries.committeeName = S(names_[1]->text());
   for (size_t i = 0; i < entries.ftp.size(); ++i) entries.ftp[i] = S(names_[2 + i]->text());
+  for (size_t i = 0; i < entries.smtp.size(); ++i) entries.smtp[i] = S(names_[6 + i]->text());
   entries.magicContestContact = S(names_[10]->text());
   entries.refereeContact = S(names_[11]->text());
   return entries;
 }
 
-bool TUtilFMod::Edited() const { return ConfigurationEdited(config_, Entries(), ctx_.locale); }
-
 std::string TUtilFMod::UnsavedWork() const {
-  return shown_ && Edited() ? "la configuration du comité (fenêtre de configuration)" : "";
+  return session_.UnsavedWork();
 }
 
 void TUtilFMod::closeEvent(QCloseEvent* event) {
-  if (shown_ && Edited()) {
+  if (session_.Edited()) {
     if (ctx_.platform.MessageBox(MessageKind::Confirmation, kConfigurationNotSavedQuestion,
                                  BtnYes | BtnNo) != BtnYes) {
       event->ignore();
       return;
     }
+    session_.GiveUp();
     ShowConfiguration();  // given up: the fields show the record again
   }
   KedWindow::closeEvent(event);
 }
 
 void TUtilFMod::EditPassewordReturn() {
-  const std::string typed = S(EditPasseword_->text());
-  if (typed.empty() || IsConfigurationPassword(typed)) return;
+  if (session_.PasswordConfirmed(S(EditPasseword_->text())) != PasswordAnswer::Wrong) return;
   ctx_.platform.MessageBox(MessageKind::Warning, kWrongPasswordMessage, BtnOk);
   EditPasseword_->clear();
   EditPasseword_->setFocus();
 }
 
 void TUtilFMod::EditPassewordChange() {
-  if (!IsConfigurationPassword(S(EditPasseword_->text()))) return;
-  unlocked_ = true;
-  Unlock();
+  if (session_.PasswordTyped(S(EditPasseword_->text())) == PasswordAnswer::Unlocked) Unlock();
 }
 
 void TUtilFMod::Unlock() {
@@ -337,11 +340,12 @@ void TUtilFMod::BtEnregistreClick() { SaveTemplates(ctx_.platform, ctx_.files); 
 
 void TUtilFMod::BtEnregistrerClick() {
   const std::string ini = ctx_.WrittenFile(kConfigFileName);
-  if (auto failure = SaveConfiguration(config_, Entries(), ini, ctx_.locale)) {
+  session_.Typed(FieldTexts());
+  if (auto failure = session_.Save(ini)) {
     ctx_.platform.ShowMessage(*failure);
     return;
   }
-  ShowConfiguration();  // the numbers as the record now holds them
+  ShowConfiguration();
   emit saved();
   ctx_.platform.MessageBox(MessageKind::Information, ConfigurationSavedMessage(ini), BtnOk);
 }

@@ -9,6 +9,7 @@
 #include "report/ReportEngine.h"
 #include "shell/CommitteeConfig.h"
 #include "shell/ConfigurationForm.h"
+#include "shell/ConfigurationSession.h"
 
 class QCloseEvent;
 class QGroupBox;
@@ -40,6 +41,7 @@ class TUtilFMod : public KedWindow {
   void BtEnregistrerClick();
 
   std::string UnsavedWork() const override;
+  const ConfigurationSession& Session() const { return session_; }
 
  signals:
   // The configuration was written: the committee's record holds what it shows.
@@ -49,8 +51,10 @@ class TUtilFMod : public KedWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  ConfigurationEntries Entries() const;
-  bool Edited() const;
+  // What the fields show, as typed.
+  ConfigurationEntries FieldTexts() const;
+  // A field typed into: the session takes what the fields show.
+  void FieldChanged();
   QWidget* BuildNamesPanel();
   QWidget* BuildParametersPanel();
   QWidget* BuildServerPanel(const char* name, const QString& title, int firstField,
@@ -64,10 +68,8 @@ class TUtilFMod : public KedWindow {
   void DesignForm(const std::string& button);
   void Unlock();
 
-  bool unlocked_ = false;  // the password was given in this session
-  bool shown_ = false;     // the fields show the record (after the first activation)
-
-  CommitteeConfig& config_;
+  ConfigurationSession session_;
+  bool showing_ = false;  // the fields are being set from the session
   TfrReport report_;
   QLineEdit* EditPasseword_ = nullptr;
   QGroupBox* PanelParametres_ = nullptr;
