@@ -116,4 +116,19 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
   return QTest::qWaitFor(done, ms);
 }
 
+bool WaitForSettledFrame(const QWidget& window, int ms) {
+  QRect last = window.frameGeometry();
+  QElapsedTimer still;
+  still.start();
+  return QTest::qWaitFor(
+      [&] {
+        if (window.frameGeometry() != last) {
+          last = window.frameGeometry();
+          still.restart();
+        }
+        return still.elapsed() >= 300;
+      },
+      ms);
+}
+
 }  // namespace ked::test

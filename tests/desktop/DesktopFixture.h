@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,5 +80,8 @@ void Press(QWidget* dialog, const QString& text);
 std::string TextOf(QWidget* box);
 // Waits for `done`, letting events run; false after `ms` milliseconds.
 bool WaitFor(const std::function<bool()>& done, int ms = 5000);
+// Waits until the window's frame has kept its place for 300 ms: Qt records a
+// move at once, the window manager's own answer may come after it.
+bool WaitForSettledFrame(const QWidget& window, int ms = 5000);
 
 }  // namespace ked::test

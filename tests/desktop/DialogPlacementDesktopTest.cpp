@@ -20,6 +20,7 @@ TEST_F(DesktopTest, ABoxOfAWindowMovedToTheRightStandsOverIt) {
   const QRect screen = window.screen()->availableGeometry();
   window.move(screen.right() - window.frameGeometry().width(), screen.bottom() - window.frameGeometry().height());
   ASSERT_TRUE(WaitFor([&] { return window.frameGeometry().right() > screen.center().x() + 100; }));
+  ASSERT_TRUE(WaitForSettledFrame(window));
   window.findChild<QSpinBox*>("UpDownNbre")->stepUp();
   Click(window, "Calcul");
 
