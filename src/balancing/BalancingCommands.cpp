@@ -68,7 +68,24 @@ void Print(const BalancingStudy& study, std::ostream& out) {
       << TableOrderText(study.Ranks(), n) << '\n';
 }
 
-int Balance(const cli::Arguments& args, std::ostream& out, std::ostream& err) {
+// The study as the window would show it once scored: by "Calcul", or by the
+// search, proven or stopped.
+BalancingSession Scored(const BalancingStudy& study, const SearchOutcome* search) {
+  BalancingSession session;
+  session.TakeSearched(study);
+  if (search) session.EndSearch(search->proven);
+  else session.Score();
+  return session;
+}
+
+int Balance(const cli::Arguments& args, std::ostream& out, std::ostream& err,
+            const BalancePrinter& print) {
+  const std::string* pdf = args.Value("--pdf");
+  if (pdf && !print) {
+    err << "ked-cli balance --pdf : l'impression demande les fenêtres (Qt), absentes de cette "
+           "version\n";
+    return 1;
+  }
   BalancingStudy study;
   ResetStudy(study);
   const int tables = args.Number("--tables", 10), sessions = args.Number("--sessions", 1);
@@ -87,9 +104,15 @@ int Balance(const cli::Arguments& args, std::ostream& out, std::ostream& err) {
     study.SetRanks(*ranks);
   }
   ScoreStudy(study);
+  // What was printed on screen goes to paper too, then the command's own code.
+  const auto printed = [&](const SearchOutcome* search, int code) {
+    if (!pdf) return code;
+    const int printCode = print(Scored(study, search), *pdf, err);
+    return printCode ? printCode : code;
+  };
   if (!args.Has("--optimise")) {
     Print(study, out);
-    return 0;
+    return printed(nullptr, 0);
   }
   // With a memory file the command does what the window does when the answer
   // to "use the memorised data?" is yes.
@@ -119,9 +142,9 @@ int Balance(const cli::Arguments& args, std::ostream& out, std::ostream& err) {
   if (!outcome.proven) {
     // Ctrl-C: the best seating so far, marked as such; nothing is memorised.
     out << kSearchInterruptedMessage << '\n';
-    return 130;
+    return printed(&outcome, 130);
   }
-  return 0;
+  return printed(&outcome, 0);
 }
 
 int SeedingBalance(const cli::Arguments& args, std::ostream& out, std::ostream& err) {
@@ -147,10 +170,11 @@ const cli::CommandSyntax& BalanceSyntax() {
   static const CommandSyntax syntax{
       "balance",
       "--tables N --sessions S [--s LIST] [--ss LIST] [--sss LIST] [--order TEXT] [--optimise] "
-      "[--memory FILE] [--threads N]",
+      "[--memory FILE] [--threads N] [--pdf OUT.pdf]",
       {Number("--tables", kMinBalancingTables, kMaxBalancingTables),
        Number("--sessions", 1, kMaxBalancingSessions), Text("--s"), Text("--ss"), Text("--sss"),
-       Text("--order"), Switch("--optimise"), Text("--memory"), Number("--threads", 1, 256)}};
+       Text("--order"), Switch("--optimise"), Text("--memory"), Number("--threads", 1, 256),
+       Text("--pdf")}};
   return syntax;
 }
 
@@ -167,7 +191,15 @@ const cli::CommandSyntax& SeedingBalanceSyntax() {
 
 int RunBalanceCommand(const std::vector<std::string>& args, std::ostream& out,
                       std::ostream& err) {
-  return cli::RunCommand(BalanceSyntax(), args, out, err, Balance);
+  return cli::RunCommand(BalanceSyntax(), args, out, err,
+                         [](const cli::Arguments& read, std::ostream& o, std::ostream& e) {
+                           return Balance(read, o, e, nullptr);
+                         });
+}
+
+int RunBalanceCommand(const cli::Arguments& args, std::ostream& out, std::ostream& err,
+                      const BalancePrinter& print) {
+  return Balance(args, out, err, print);
 }
 
 int RunSeedingBalanceCommand(const std::vector<std::string>& args, std::ostream& out,

@@ -44,6 +44,38 @@ TEST(BalanceCommandTest, ScoresTheDefaultStudy) {
             "tables 1+4+7+10+8+5+2+3+6+9+\n");
 }
 
+// --pdf hands the printer the study as the window would show it scored: by
+// "Calcul", or by the search; without a printer (no windows) it says so.
+TEST(BalanceCommandTest, ThePrintoutIsTheStudyAsScored) {
+  const auto run = [](const std::vector<std::string>& words, const BalancePrinter& print) {
+    std::ostringstream out, err;
+    const int code = cli::RunCommand(BalanceSyntax(), words, out, err,
+                                     [&](const cli::Arguments& args, std::ostream& o, std::ostream& e) {
+                                       return RunBalanceCommand(args, o, e, print);
+                                     });
+    return Output{code, out.str(), err.str()};
+  };
+  std::vector<std::pair<BalancingScoreKind, std::string>> printed;
+  const BalancePrinter print = [&](const BalancingSession& scored, const std::string& pdf, std::ostream&) {
+    EXPECT_TRUE(scored.OutputsShown());
+    printed.emplace_back(scored.ScoreKind(), scored.InitialOrder() + " " + pdf);
+    return 0;
+  };
+  const Output calculated = run({"--tables", "10", "--sessions", "1", "--pdf", "a.pdf"}, print);
+  EXPECT_EQ(calculated.code, 0) << calculated.err;
+  const Output optimised =
+      run({"--tables", "10", "--sessions", "2", "--s", "6", "--ss", "5", "--optimise", "--pdf", "b.pdf"}, print);
+  EXPECT_EQ(optimised.code, 0) << optimised.err;
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_EQ(printed[0], std::make_pair(BalancingScoreKind::Calculated, std::string("1-7-8-2-6-9-3-5-10-4- a.pdf")));
+  EXPECT_EQ(printed[1], std::make_pair(BalancingScoreKind::Optimised, std::string("1-9-3-7-5-6-4-8-2-10- b.pdf")));
+
+  const Output noWindows = Balance({"--tables", "10", "--sessions", "1", "--pdf", "c.pdf"});
+  EXPECT_EQ(noWindows.code, 1);
+  EXPECT_EQ(noWindows.out, "");
+  EXPECT_NE(noWindows.err.find("l'impression demande les fenêtres"), std::string::npos) << noWindows.err;
+}
+
 TEST(BalanceCommandTest, OptimisesAndRemembers) {
   test::TempDir dir;
   const std::string memory = dir.File("Equilibre.txt");

@@ -16,6 +16,7 @@
 
 #include "balancing/BalancingMemory.h"
 #include "balancing/BalancingSearch.h"
+#include "balancing/ui/BalancingReport.h"
 #include "balancing/BalancingSeeding.h"
 #include "balancing/MemorisedOptimisation.h"
 #include "movements/SeedingGrid.h"
@@ -483,14 +484,12 @@ void TFUtil_Equilibre::EditionClick() {
     ctx_.platform.MessageBox(MessageKind::Warning, kScoreNeededMessage, BtnOk);
     return;
   }
-  frReport1.OpenTemplate(ctx_.ProgramFile("Equilibrage.frf"));
+  frReport1.OpenTemplate(ctx_.ProgramFile(kBalancingTemplate));
   PreviewReport(frReport1, ctx_.platform);
 }
 
 void TFUtil_Equilibre::frReport1GetValue(const std::string& name, ReportValue& value) {
-  const BalancingReportValue answer = session_.ReportValue(name, ctx_.locale);
-  if (const auto* number = std::get_if<long long>(&answer)) value = *number;
-  else if (const auto* text = std::get_if<std::string>(&answer)) value = *text;
+  BalancingReportGetValue(session_, ctx_.locale, name, value);
 }
 
 void TFUtil_Equilibre::ModificationClick() {

@@ -3,6 +3,8 @@
 // (ked-cli tells every cut text on its error output).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/CommandRun.h"
 #include "platform/Cp1252.h"
 #include "platform/FileIO.h"
@@ -46,7 +48,7 @@ std::string LongNamesTeamList() {
   return Utf8ToCp1252(file + "#FIN\r\n");
 }
 
-TEST(CliPrintouts, PoolAndRouteSheetsPrintLongNamesWhole) {
+TEST(CliPrintouts, PoolRouteSheetsAndStudiesPrintWhole) {
   if (test::UnderWine()) GTEST_SKIP() << "ked-cli's printing is tried on Linux";
   test::TempDir dir;
   const std::string list = dir.File("poule.txt");
@@ -57,13 +59,18 @@ TEST(CliPrintouts, PoolAndRouteSheetsPrintLongNamesWhole) {
        "Bridge Club d'Orléans CHÂTEAU-BÉNÉZIT Équipe Château-Bénézit de Loire;"
        "Association Bridge Châlons-en-Champagne MÜLLER-ÉCHEVERRÍA Équipe Géant;Bénézit-Château"},
       {"gana", "14", "--pdf", dir.File("fiches.pdf"), "--cards", "--half-time"},
+      // The widest study: 17 tables, three sessions.
+      {"balance", "--tables", "17", "--sessions", "3", "--s", "2,9", "--ss", "5,13,16", "--sss", "7",
+       "--pdf", dir.File("equilibrage.pdf")},
+      {"balance", "--tables", "10", "--sessions", "2", "--ss", "5", "--optimise", "--pdf",
+       dir.File("optimise.pdf")},
   };
   for (const auto& call : calls) {
     SCOPED_TRACE(call[0] + " " + call[1]);
     const CliRun run = KedCli(call, dir);
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");  // no text cut
-    const auto pdf = ReadFileBytes(call[3]);
+    const auto pdf = ReadFileBytes(call[std::find(call.begin(), call.end(), "--pdf") - call.begin() + 1]);
     ASSERT_TRUE(pdf);
     EXPECT_EQ(pdf->rfind("%PDF", 0), 0u);
   }
