@@ -91,6 +91,8 @@ class KedCliUsage : public ::testing::Test {
         {{"archive", "list"}, {archive}, "commis.doc\t", {}, {archive, "x"}, {}},
         {{"archive", "unpack"}, {archive, dir.Folder()}, "", {}, {archive, dir.Folder(), "x"}, {}},
         {{"archive", "pack"}, {dir.File("copy.bck"), form}, "", {}, {}, {}},
+        {{"form"}, {"commis", "--pdf", dir.File("commis.pdf")}, "", {"commis", "--pdf"},
+         {"commis", "Appel", "--pdf", dir.File("two.pdf")}, {}},
     };
   }
 

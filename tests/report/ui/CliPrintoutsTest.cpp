@@ -48,12 +48,12 @@ std::string LongNamesTeamList() {
   return Utf8ToCp1252(file + "#FIN\r\n");
 }
 
-TEST(CliPrintouts, PoolRouteSheetsAndStudiesPrintWhole) {
+TEST(CliPrintouts, PoolRouteSheetsStudiesAndFormsPrintWhole) {
   if (test::UnderWine()) GTEST_SKIP() << "ked-cli's printing is tried on Linux";
   test::TempDir dir;
   const std::string list = dir.File("poule.txt");
   ASSERT_TRUE(WriteFileBytes(list, LongNamesTeamList()));
-  const std::vector<std::vector<std::string>> calls = {
+  std::vector<std::vector<std::string>> calls = {
       {"pool", list, "--pdf", dir.File("poule.pdf")},
       {"gana", "32", "--pdf", dir.File("route.pdf"), "--teams",
        "Bridge Club d'Orléans CHÂTEAU-BÉNÉZIT Équipe Château-Bénézit de Loire;"
@@ -65,6 +65,9 @@ TEST(CliPrintouts, PoolRouteSheetsAndStudiesPrintWhole) {
       {"balance", "--tables", "10", "--sessions", "2", "--ss", "5", "--optimise", "--pdf",
        dir.File("optimise.pdf")},
   };
+  // The committee's forms, as the program prints them.
+  for (const char* form : {"commis", "fraislc", "comptvme", "crendarb", "Appel", "tacharbi"})
+    calls.push_back({"form", form, "--pdf", dir.File(std::string(form) + ".pdf")});
   for (const auto& call : calls) {
     SCOPED_TRACE(call[0] + " " + call[1]);
     const CliRun run = KedCli(call, dir);
@@ -74,6 +77,17 @@ TEST(CliPrintouts, PoolRouteSheetsAndStudiesPrintWhole) {
     ASSERT_TRUE(pdf);
     EXPECT_EQ(pdf->rfind("%PDF", 0), 0u);
   }
+}
+
+TEST(CliPrintouts, AFormOfAnotherNameIsRefusedWithTheNamesKnown) {
+  if (test::UnderWine()) GTEST_SKIP() << "ked-cli's printing is tried on Linux";
+  test::TempDir dir;
+  const CliRun run = KedCli({"form", "commission", "--pdf", dir.File("x.pdf")}, dir);
+  EXPECT_EQ(run.code, 64);
+  EXPECT_NE(run.err.find("formulaire inconnu : commission (commis, fraislc, comptvme, crendarb, Appel, tacharbi)"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(ReadFileBytes(dir.File("x.pdf")));
 }
 
 }  // namespace
