@@ -3,9 +3,9 @@
 
 #include "cli/CliRegistry.h"
 #include "platform/TypedValue.h"
-#include "scales/GanaTimes.h"
-#include "scales/cli/GanaPdf.h"
+#include "scales/GanaSession.h"
 #include "scales/ScaleListings.h"
+#include "scales/cli/GanaPdf.h"
 
 namespace {
 
@@ -35,37 +35,38 @@ bool ThreeTexts(const std::string* given, std::array<std::string, 3>& texts) {
   return true;
 }
 
-int PrintGana(const Arguments& args, int start, bool screens, const std::string& pdf,
+int PrintGana(const Arguments& args, const ked::GanaSession& session, const std::string& pdf,
               std::ostream& err) {
-  GanaPrintout printout;
-  printout.teams = {"(8)  Equipe", "(11)  Equipe", "(14) Equipe "};  // the window's
-  printout.tables = {"B10", "B11", "B12"};
-  if (!ThreeTexts(args.Value("--teams"), printout.teams))
+  GanaPrintout printout{session};
+  std::array<std::string, 3> teams = session.Teams();  // the window's
+  std::array<std::string, 3> tables = session.Tables();
+  if (!ThreeTexts(args.Value("--teams"), teams))
     return args.Refuse(err, "--teams : trois équipes séparées par « ; » attendues");
-  if (!ThreeTexts(args.Value("--tables"), printout.tables))
+  if (!ThreeTexts(args.Value("--tables"), tables))
     return args.Refuse(err, "--tables : trois tables séparées par « ; » attendues");
-  const ked::LocaleFormat locale = ked::LocaleFormat::French();
-  printout.boards = args.PositionalNumber(0);
-  printout.schedule = ked::GanaTimes(printout.boards, screens, start, locale);
-  printout.start = ked::FormatLongTime(start, locale);
-  printout.halfTime = args.Has("--half-time");
+  for (int k = 0; k < 3; ++k) {
+    printout.session.SetTeam(k, teams[k]);
+    printout.session.SetTable(k, tables[k]);
+  }
+  printout.session.SetHalfTime(args.Has("--half-time"));
   printout.cards = args.Has("--cards");
   const auto print = PrinterFor<GanaPdfPrinter>("gana", err);
   return print ? print(printout, pdf, err) : 1;
 }
 
 int RunGana(const Arguments& args, std::ostream& out, std::ostream& err) {
-  int start = 14 * 3600;  // the window's start of play
+  ked::GanaSession session;  // from the window's start of play
   if (const std::string* text = args.Value("--start")) {
     const auto parsed = ked::ParseTypedTime(*text);
     if (!parsed) return args.Refuse(err, ked::NotATypedTimeMessage(*text));
-    start = *parsed;
+    session.SetStart(*parsed);
   }
-  const bool screens = !args.Has("--no-screens");
-  if (const std::string* pdf = args.Value("--pdf")) return PrintGana(args, start, screens, *pdf, err);
+  session.SetScreens(!args.Has("--no-screens"));
+  session.SetBoards(args.PositionalNumber(0));
+  if (const std::string* pdf = args.Value("--pdf")) return PrintGana(args, session, *pdf, err);
   for (const char* flag : {"--cards", "--teams", "--tables", "--half-time"})
     if (args.Has(flag)) return args.Refuse(err, std::string(flag) + " : ne va qu'avec --pdf");
-  out << ked::GanaListing(args.PositionalNumber(0), screens, start, ked::LocaleFormat::French());
+  out << ked::GanaListing(session, ked::LocaleFormat::French());
   return 0;
 }
 

@@ -2,21 +2,18 @@
 // The printed forms of ked-cli gana: drawn by the report windows' engine, so
 // they exist only where the windows are built (src/scales/cli/ui/GanaPdfCli.cpp
 // installs them); the text output of the command is core.
-#include <array>
 #include <ostream>
 #include <string>
 
-#include "scales/GanaTimes.h"
+#include "platform/LocaleFormat.h"
+#include "scales/GanaSession.h"
 
 namespace ked::cli {
 
-// What the GaNa window hands its two templates.
+// What the GaNa window hands its two templates: its session's values.
 struct GanaPrintout {
-  std::array<std::string, 3> teams, tables;
-  GanaSchedule schedule;
-  std::string start;  // "14:00:00"
-  int boards = 14;
-  bool halfTime = false;
+  GanaSession session;
+  LocaleFormat locale = LocaleFormat::French();
   bool cards = false;  // the table cards (ghanafm.frf), else the route sheets (ghanagk.frf)
 };
 

@@ -2,7 +2,7 @@
 // (where the windows are built: VpPdf.h).
 #include "cli/CliRegistry.h"
 #include "scales/ScaleListings.h"
-#include "scales/VpScale.h"
+#include "scales/VpSession.h"
 #include "scales/cli/VpPdf.h"
 
 namespace {
@@ -19,7 +19,8 @@ const CommandSyntax kSyntax{
     2};
 
 int RunVp(const Arguments& args, std::ostream& out, std::ostream& err) {
-  const int deals = args.PositionalNumber(0);
+  ked::VpSession session;
+  session.SetDeals(args.PositionalNumber(0));
   const bool imps = args.Positionals().size() == 2;
   const std::string* pdf = args.Value("--pdf");
   const bool scale = args.Has("--scale");
@@ -28,12 +29,10 @@ int RunVp(const Arguments& args, std::ostream& out, std::ostream& err) {
   const ked::LocaleFormat locale = ked::LocaleFormat::French();
   if (pdf) {
     const auto print = PrinterFor<VpPdfPrinter>("vp", err);
-    return print ? print(deals, *pdf, err) : 1;
+    return print ? print(session, *pdf, err) : 1;
   }
-  if (scale)
-    out << ked::VpScaleListing(deals, locale);
-  else
-    out << ked::VpLine(deals, args.PositionalNumber(1), locale) << '\n';
+  if (imps) session.SetImps(args.PositionalNumber(1));
+  out << (scale ? ked::VpScaleListing(session, locale) : ked::VpLine(session, locale) + "\n");
   return 0;
 }
 

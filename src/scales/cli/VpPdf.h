@@ -5,9 +5,12 @@
 #include <ostream>
 #include <string>
 
+#include "scales/VpSession.h"
+
 namespace ked::cli {
 
-// Writes the scale of a match of `deals` deals to a PDF file; the exit code.
-using VpPdfPrinter = int (*)(int deals, const std::string& pdfPath, std::ostream& err);
+// Writes the scale of the session's match length to a PDF file; the exit code.
+using VpPdfPrinter = int (*)(const VpSession& session, const std::string& pdfPath,
+                             std::ostream& err);
 
 }  // namespace ked::cli

@@ -12,15 +12,13 @@
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TypedFields.h"
-#include "scales/GanaTimes.h"
 
 namespace ked {
 
 namespace {
 
-QLineEdit* MakeBox(QWidget* parent, const char* name, const char* text) {
-  auto* box = Named(new QLineEdit(QString::fromUtf8(text), parent), name);
-  return box;
+QLineEdit* MakeBox(QWidget* parent, const char* name, const std::string& text) {
+  return Named(new QLineEdit(Q(text), parent), name);
 }
 
 // Typed as 15:30, 1530 or 15:30:00; shown in the locale's long time format.
@@ -30,13 +28,13 @@ TypedTimeEdit* MakeTimeBox(QWidget* parent, const char* name, int seconds,
   return Named(new TypedTimeEdit(seconds, format, parent), name);
 }
 
-constexpr int Hms(int h, int m, int s) { return h * 3600 + m * 60 + s; }
-
 QLabel* MakeLabel(QWidget* parent, const char* text) {
   return new QLabel(QString::fromUtf8(text), parent);
 }
 
-std::string FirstLineOf(const QLineEdit* box) { return FirstTextLine(S(box->text())); }
+void ShowText(QLineEdit* box, const std::string& text) {
+  if (box->text() != Q(text)) box->setText(Q(text));
+}
 
 }  // namespace
 
@@ -44,32 +42,36 @@ TUtilGhaF::TUtilGhaF(AppContext& context, QWidget* parent)
     : KedWindow(context, "TUtilGhaF", parent) {
   setWindowTitle("GaNa");
 
-  NbEtuis = Named(new TypedSpinBox({kGanaMinBoards, kGanaMaxBoards}, 14,
+  NbEtuis = Named(new TypedSpinBox(kGanaBoards, session_.Boards(),
                                    QString::fromUtf8("Nombre d'étuis par mi-temps"), this),
                   "NbEtuis");
   RdBtAvecEcrans = new QRadioButton(QString::fromUtf8("Avec écrans"), this);
   RdBtAvecEcrans->setObjectName("RdBtAvecEcrans");
-  RdBtAvecEcrans->setChecked(true);
   RdBtSansEcran = new QRadioButton(QString::fromUtf8("Sans écran"), this);
   RdBtSansEcran->setObjectName("RdBtSansEcran");
+  (session_.Screens() ? RdBtAvecEcrans : RdBtSansEcran)->setChecked(true);
 
-  EqA = MakeBox(this, "EqA", "(8)  Equipe");
-  EqB = MakeBox(this, "EqB", "(11)  Equipe");
-  EqC = MakeBox(this, "EqC", "(14) Equipe ");
+  const auto& teams = session_.Teams();
+  const auto& tables = session_.Tables();
+  const auto& series = session_.Series();
+  EqA = MakeBox(this, "EqA", teams[0]);
+  EqB = MakeBox(this, "EqB", teams[1]);
+  EqC = MakeBox(this, "EqC", teams[2]);
   for (auto* team : {EqA, EqB, EqC}) team->setAlignment(Qt::AlignCenter);
-  TaA = MakeBox(this, "TaA", "B10");
-  TaB = MakeBox(this, "TaB", "B11");
-  TaC = MakeBox(this, "TaC", "B12");
-  SeA = MakeBox(this, "SeA", "1-14");
-  SeB = MakeBox(this, "SeB", "15-28");
-  SeC = MakeBox(this, "SeC", "29-42");
-  Ho1 = MakeTimeBox(this, "Ho1", Hms(14, 0, 0), ctx_.locale);
-  Ho2 = MakeTimeBox(this, "Ho2", Hms(15, 55, 30), ctx_.locale);
-  Ho3 = MakeTimeBox(this, "Ho3", Hms(17, 51, 0), ctx_.locale);
-  Ho4 = MakeTimeBox(this, "Ho4", Hms(19, 46, 30), ctx_.locale);
+  TaA = MakeBox(this, "TaA", tables[0]);
+  TaB = MakeBox(this, "TaB", tables[1]);
+  TaC = MakeBox(this, "TaC", tables[2]);
+  SeA = MakeBox(this, "SeA", series[0]);
+  SeB = MakeBox(this, "SeB", series[1]);
+  SeC = MakeBox(this, "SeC", series[2]);
+  Ho1 = MakeTimeBox(this, "Ho1", session_.TimeSeconds(0), ctx_.locale);
+  Ho2 = MakeTimeBox(this, "Ho2", session_.TimeSeconds(1), ctx_.locale);
+  Ho3 = MakeTimeBox(this, "Ho3", session_.TimeSeconds(2), ctx_.locale);
+  Ho4 = MakeTimeBox(this, "Ho4", session_.TimeSeconds(3), ctx_.locale);
 
   CkBxMiTemps = new QCheckBox("Avec mi-temps", this);
   CkBxMiTemps->setObjectName("CkBxMiTemps");
+  CkBxMiTemps->setChecked(session_.HalfTime());
   BpFiches = new QPushButton("Fiches de Tables", this);
   BpFiches->setObjectName("BpFiches");
   BpVierge = new QPushButton("Feuilles de route", this);
@@ -108,6 +110,23 @@ TUtilGhaF::TUtilGhaF(AppContext& context, QWidget* parent)
   // The series and the times follow a value once it is typed whole.
   connect(NbEtuis, &TypedSpinBox::committed, this, &TUtilGhaF::NbEtuisChange);
   connect(Ho1, &TypedTimeEdit::committed, this, &TUtilGhaF::Ho1Change);
+  const std::array<TypedTimeEdit*, 3> ends = {Ho2, Ho3, Ho4};
+  for (int k = 0; k < 3; ++k)
+    connect(ends[k], &TypedTimeEdit::committed, this, [this, k](int secondsOfDay) {
+      if (!showing_) session_.SetEnd(k, secondsOfDay);
+    });
+  // A text box holds no value to refuse: the session takes every change.
+  const std::array<QLineEdit*, 3> texts[] = {{EqA, EqB, EqC}, {TaA, TaB, TaC}, {SeA, SeB, SeC}};
+  bool (GanaSession::*const setters[])(int, const std::string&) = {
+      &GanaSession::SetTeam, &GanaSession::SetTable, &GanaSession::SetSeries};
+  for (int row = 0; row < 3; ++row)
+    for (int k = 0; k < 3; ++k)
+      connect(texts[row][k], &QLineEdit::textChanged, this,
+              [this, setter = setters[row], k](const QString& text) {
+                if (!showing_) (session_.*setter)(k, S(text));
+              });
+  connect(CkBxMiTemps, &QCheckBox::toggled, this,
+          [this](bool ticked) { session_.SetHalfTime(ticked); });
   connect(RdBtAvecEcrans, &QRadioButton::clicked, this, &TUtilGhaF::RdBtAvecEcransClick);
   connect(RdBtSansEcran, &QRadioButton::clicked, this, &TUtilGhaF::RdBtSansEcranClick);
   connect(BpFiches, &QPushButton::clicked, this, &TUtilGhaF::BpFichesClick);
@@ -116,28 +135,47 @@ TUtilGhaF::TUtilGhaF(AppContext& context, QWidget* parent)
 }
 
 void TUtilGhaF::NbEtuisChange() {
-  const auto series = GanaSeries(NbEtuis->value());
-  SeA->setText(Q(series[0]));
-  SeB->setText(Q(series[1]));
-  SeC->setText(Q(series[2]));
-  ShowTimes();
+  if (showing_) return;
+  session_.SetBoards(NbEtuis->value());
+  Show();
 }
 
-void TUtilGhaF::Ho1Change() { ShowTimes(); }
-
-std::string TUtilGhaF::UnsavedWork() const {
-  for (const QLineEdit* box : {EqA, EqB, EqC, TaA, TaB, TaC})
-    if (box->isModified()) return "les équipes et les tables de la fenêtre GaNa";
-  return "";
+void TUtilGhaF::Ho1Change() {
+  if (showing_) return;
+  session_.SetStart(Ho1->seconds());
+  Show();
 }
-void TUtilGhaF::RdBtAvecEcransClick() { ShowTimes(); }
-void TUtilGhaF::RdBtSansEcranClick() { ShowTimes(); }
 
-void TUtilGhaF::ShowTimes() {
-  const auto ends = GanaEndSeconds(NbEtuis->value(), RdBtAvecEcrans->isChecked(), Ho1->seconds());
-  Ho2->setSeconds(ends[0]);
-  Ho3->setSeconds(ends[1]);
-  Ho4->setSeconds(ends[2]);
+void TUtilGhaF::RdBtAvecEcransClick() {
+  session_.SetScreens(true);
+  Show();
+}
+
+void TUtilGhaF::RdBtSansEcranClick() {
+  session_.SetScreens(false);
+  Show();
+}
+
+std::string TUtilGhaF::UnsavedWork() const { return session_.UnsavedWork(); }
+
+// Only what differs is written: a field keeps its refusal, and its typing,
+// while its value stays.
+void TUtilGhaF::Show() {
+  showing_ = true;
+  if (NbEtuis->value() != session_.Boards()) NbEtuis->setValue(session_.Boards());
+  if (RdBtAvecEcrans->isChecked() != session_.Screens())
+    (session_.Screens() ? RdBtAvecEcrans : RdBtSansEcran)->setChecked(true);
+  const std::array<QLineEdit*, 3> texts[] = {{EqA, EqB, EqC}, {TaA, TaB, TaC}, {SeA, SeB, SeC}};
+  const std::array<std::string, 3>* values[] = {&session_.Teams(), &session_.Tables(),
+                                                &session_.Series()};
+  for (int row = 0; row < 3; ++row)
+    for (int k = 0; k < 3; ++k) ShowText(texts[row][k], (*values[row])[k]);
+  TypedTimeEdit* const times[] = {Ho1, Ho2, Ho3, Ho4};
+  for (int k = 0; k < 4; ++k)
+    if (times[k]->seconds() != session_.TimeSeconds(k))
+      times[k]->setSeconds(session_.TimeSeconds(k));
+  if (CkBxMiTemps->isChecked() != session_.HalfTime()) CkBxMiTemps->setChecked(session_.HalfTime());
+  showing_ = false;
 }
 
 void TUtilGhaF::BpFichesClick() { Print("ghanafm.frf"); }
@@ -155,38 +193,8 @@ void TUtilGhaF::Print(const char* templateName) {
   PreviewReport(frReport1, ctx_.platform);
 }
 
-std::vector<ReportField> GanaReportFields() {
-  return {{"EqA", "Équipe A"}, {"EqB", "Équipe B"}, {"EqC", "Équipe C"}, {"Ta1", "1"},
-          {"Ta2", "2"},        {"Ta3", "3"},        {"Se1", "Série 1"},  {"Se2", "Série 2"},
-          {"Se3", "Série 3"},  {"Time1", "14:00"},  {"Time2", "15:10"},  {"Time3", "16:20"},
-          {"Time4", "17:30"},  {"NbDo", "8"},       {"MiTemps", "1"}};
-}
-
 void TUtilGhaF::frReport1GetValue(const std::string& name, ReportValue& value) {
-  const struct {
-    const char* name;
-    const QLineEdit* box;
-  } firstLines[] = {
-      {"Ta1", TaA}, {"Ta2", TaB}, {"Ta3", TaC}, {"EqA", EqA}, {"EqB", EqB},
-      {"EqC", EqC}, {"Se1", SeA}, {"Se2", SeB}, {"Se3", SeC},
-  };
-  const struct {
-    const char* name;
-    const TypedTimeEdit* box;
-  } times[] = {
-      {"Time1", Ho1},
-      {"Time2", Ho2},
-      {"Time3", Ho3},
-      {"Time4", Ho4},
-  };
-  for (const auto& field : firstLines)
-    if (name == field.name) value = FirstLineOf(field.box);
-  for (const auto& field : times)
-    if (name == field.name) value = S(field.box->committedText());
-  if (name == "NbDo")
-    value = static_cast<long long>(NbEtuis->value());
-  else if (name == "MiTemps")
-    value = !CkBxMiTemps->isChecked();  // true without a half-time, as the templates read it
+  GanaValue(session_, ctx_.locale, name, value);
 }
 
 }  // namespace ked

@@ -1,9 +1,13 @@
 #pragma once
 // The GaNa paperwork: table cards and route sheets of three teams on three
-// tables over three series of boards.
+// tables over three series of boards. A view of a GanaSession: each field
+// sends it its value once taken, and shows what it holds.
+#include <array>
+
 #include "platform/ui/KedWindow.h"
 #include "report/ReportEngine.h"
-#include "report/ReportFields.h"
+#include "scales/GanaSession.h"
+#include "scales/ui/GanaReport.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -14,10 +18,6 @@ namespace ked {
 
 class TypedSpinBox;
 class TypedTimeEdit;
-
-// The names frReport1GetValue answers for "ghanafm.frf" and "ghanagk.frf", with
-// a sample of each (the designer's list).
-std::vector<ReportField> GanaReportFields();
 
 class TUtilGhaF : public KedWindow {
   Q_OBJECT
@@ -37,8 +37,12 @@ class TUtilGhaF : public KedWindow {
   // program ends.
   std::string UnsavedWork() const override;
 
+  // What the window shows and prints.
+  const GanaSession& Session() const { return session_; }
+
  private:
-  void ShowTimes();
+  // The session's values into the controls that show another.
+  void Show();
   void Print(const char* templateName);
 
   TypedSpinBox* NbEtuis;
@@ -63,6 +67,10 @@ class TUtilGhaF : public KedWindow {
   QPushButton* BpQuitter;
   TfrReport frReport1;
   TfrUserDataset frUserDataset1{"frUserDataset1"};
+
+  GanaSession session_;
+  // While the controls are written from the session, their signals are not the director's.
+  bool showing_ = false;
 };
 
 }  // namespace ked

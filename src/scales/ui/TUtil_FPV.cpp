@@ -8,15 +8,14 @@
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TypedFields.h"
-#include "scales/VpScale.h"
 #include "scales/ui/VpScaleReport.h"
 
 namespace ked {
 
 namespace {
 
-QLineEdit* MakeResultBox(QWidget* parent, const char* name) {
-  auto* box = Named(new QLineEdit("10,00", parent), name);
+QLineEdit* MakeResultBox(QWidget* parent, const char* name, const std::string& vp) {
+  auto* box = Named(new QLineEdit(Q(vp), parent), name);
   box->setAlignment(Qt::AlignRight);
   return box;
 }
@@ -27,10 +26,10 @@ TUtil_FPV::TUtil_FPV(AppContext& context, QWidget* parent)
     : KedWindow(context, "TUtil_FPV", parent) {
   setWindowTitle(QString::fromUtf8("Calcul des barêmes : IMPs -> PV"));
 
-  SpDonnes = Named(new TypedSpinBox({kVpMinDeals, kVpMaxDeals}, 14, "Nb Donnes", this), "SpDonnes");
-  SpImps = Named(new TypedSpinBox({0, kVpMaxImps}, 0, "IMPSs", this), "SpImps");
-  EdGagnant = MakeResultBox(this, "EdGagnant");
-  EdPerdant = MakeResultBox(this, "EdPerdant");
+  SpDonnes = Named(new TypedSpinBox(kVpDeals, session_.Deals(), "Nb Donnes", this), "SpDonnes");
+  SpImps = Named(new TypedSpinBox(kVpImps, session_.Imps(), "IMPSs", this), "SpImps");
+  EdGagnant = MakeResultBox(this, "EdGagnant", session_.WinnerText(ctx_.locale));
+  EdPerdant = MakeResultBox(this, "EdPerdant", session_.LoserText(ctx_.locale));
   BtImpression = new QPushButton("Impression", this);
   BtImpression->setObjectName("Button1");
   BtFermer = new QPushButton("&Fermer", this);
@@ -62,18 +61,22 @@ TUtil_FPV::TUtil_FPV(AppContext& context, QWidget* parent)
   connect(BtFermer, &QPushButton::clicked, this, &TUtil_FPV::BtFermerClick);
 }
 
-int TUtil_FPV::Deals() const { return SpDonnes->value(); }
-int TUtil_FPV::Imps() const { return SpImps->value(); }
-
-void TUtil_FPV::ShowVp() {
-  const int margin = VpMarginOf(Deals(), Imps());
-  EdGagnant->setText(Q(WinnerVp(margin, ctx_.locale)));
-  EdPerdant->setText(Q(LoserVp(margin, ctx_.locale)));
+void TUtil_FPV::Show() {
+  if (SpDonnes->value() != session_.Deals()) SpDonnes->setValue(session_.Deals());
+  if (SpImps->value() != session_.Imps()) SpImps->setValue(session_.Imps());
+  EdGagnant->setText(Q(session_.WinnerText(ctx_.locale)));
+  EdPerdant->setText(Q(session_.LoserText(ctx_.locale)));
 }
 
-void TUtil_FPV::SpDonnesChange() { ShowVp(); }
+void TUtil_FPV::SpDonnesChange() {
+  session_.SetDeals(SpDonnes->value());
+  Show();
+}
 
-void TUtil_FPV::SpImpsChange() { ShowVp(); }
+void TUtil_FPV::SpImpsChange() {
+  session_.SetImps(SpImps->value());
+  Show();
+}
 
 void TUtil_FPV::BtImpressionClick() {
   SetVpScaleRows(frUserDataset1);
@@ -85,7 +88,7 @@ void TUtil_FPV::BtImpressionClick() {
 void TUtil_FPV::BtFermerClick() { hide(); }
 
 void TUtil_FPV::frReport1GetValue(const std::string& name, ReportValue& value) {
-  VpScaleValue(Deals(), frUserDataset1.RecNo(), ctx_.locale, name, value);
+  VpScaleValue(session_, frUserDataset1.RecNo(), ctx_.locale, name, value);
 }
 
 }  // namespace ked

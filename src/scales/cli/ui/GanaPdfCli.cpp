@@ -2,24 +2,15 @@
 #include "cli/CliRegistry.h"
 #include "cli/ui/TemplatePdf.h"
 #include "scales/cli/GanaPdf.h"
+#include "scales/ui/GanaReport.h"
 
 namespace {
 
 int PrintGana(const ked::cli::GanaPrintout& printout, const std::string& pdfPath,
               std::ostream& err) {
-  const auto& s = printout.schedule;
   const auto bind = [&](ked::TfrReport& report) {
     report.OnGetValue = [&](const std::string& variable, ked::ReportValue& value) {
-      const std::pair<const char*, const std::string*> texts[] = {
-          {"Ta1", &printout.tables[0]}, {"Ta2", &printout.tables[1]}, {"Ta3", &printout.tables[2]},
-          {"EqA", &printout.teams[0]},  {"EqB", &printout.teams[1]},  {"EqC", &printout.teams[2]},
-          {"Se1", &s.series[0]},        {"Se2", &s.series[1]},        {"Se3", &s.series[2]},
-          {"Time1", &printout.start},   {"Time2", &s.ends[0]},        {"Time3", &s.ends[1]},
-          {"Time4", &s.ends[2]}};
-      for (const auto& [name, text] : texts)
-        if (variable == name) value = *text;
-      if (variable == "NbDo") value = static_cast<long long>(printout.boards);
-      if (variable == "MiTemps") value = !printout.halfTime;  // true without a half-time
+      ked::GanaValue(printout.session, printout.locale, variable, value);
     };
   };
   return ked::cli::PrintTemplateToPdf(printout.cards ? "ghanafm.frf" : "ghanagk.frf", bind,

@@ -6,14 +6,14 @@
 
 namespace {
 
-int PrintScale(int deals, const std::string& pdfPath, std::ostream& err) {
+int PrintScale(const ked::VpSession& session, const std::string& pdfPath, std::ostream& err) {
   ked::TfrUserDataset rows("frUserDataset1");
   const ked::LocaleFormat locale = ked::LocaleFormat::French();
   const auto bind = [&](ked::TfrReport& report) {
     report.AddDataset(rows);
     report.Dataset = &rows;
     report.OnGetValue = [&](const std::string& variable, ked::ReportValue& value) {
-      ked::VpScaleValue(deals, rows.RecNo(), locale, variable, value);
+      ked::VpScaleValue(session, rows.RecNo(), locale, variable, value);
     };
     ked::SetVpScaleRows(rows);
   };
