@@ -44,8 +44,8 @@ class TOrga_FOrga : public KedWindow {
   void BuildDistributionPanel(QVBoxLayout* window);
 
   // Each panel's controls written from the session, without running their
-  // handlers; a field is written only where it differs, so that what is
-  // being typed elsewhere stays.
+  // handlers; a field the director types into is written only where it
+  // differs, so that what he is typing stays.
   void ShowTimetable();
   void ShowPatton();
   void ShowDistribution();
