@@ -14,13 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "movements/MovementCatalogue.h"
-#include "movements/SeedingFileBuilder.h"
-#include "movements/SeedingGrid.h"
-#include "movements/SelectionExtract.h"
-#include "platform/FileIO.h"
-#include "platform/Messages.h"
-#include "platform/RuntimeConvert.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TypedFields.h"
@@ -79,19 +72,20 @@ TypedSpinBox* Spin(QWidget* parent, const char* name, const char* label, const S
 }  // namespace
 
 TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
-    : KedWindow(context, "TFMouvChoix", parent) {
+    : KedWindow(context, "TFMouvChoix", parent), session_(context.platform, context.files) {
   setWindowTitle(QString::fromUtf8("Util_Ked Choisir Mouvements Inter-Séances"));
 
-  SpPaires = Spin(this, "SpPaires", "Nb Paires", plan_.PairsSpin());
-  SpSeance = Spin(this, "SpSeance", "Nb Séances", {2, 1, 3});
+  const SectionPlan& plan = session_.Plan();
+  SpPaires = Spin(this, "SpPaires", "Nb Paires", plan.PairsSpin());
+  SpSeance = Spin(this, "SpSeance", "Nb Séances", session_.Sessions());
   MemoPropositions = new QPlainTextEdit(this);
   MemoPropositions->setObjectName("Memo1");
   MemoPropositions->setAccessibleName("Propositions de mouvements");
   MemoPropositions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoPropositions->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // read whole, without scrolling sideways
   Bt_Analyser = Button(this, "Bt_Analyser", "Extraction de la sélection");
-  SpEd_Section = Spin(this, "SpEd_Section", "Nb Sections", plan_.SectionCount());
-  SpEd_T = Spin(this, "SpEd_T", "Nb de Tours", plan_.Rounds());
+  SpEd_Section = Spin(this, "SpEd_Section", "Nb Sections", plan.SectionCount());
+  SpEd_T = Spin(this, "SpEd_T", "Nb de Tours", plan.Rounds());
 
   const char* groupNames[] = {"Rgp_A", "Rgp_B", "Rgp_C", "Rgp_D"};
   const char* groupCaptions[] = {"Section A", "Section B", "Section C", "Section D"};
@@ -101,7 +95,7 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
     groups_[i] = new QGroupBox(QString::fromUtf8(groupCaptions[i]), this);
     groups_[i]->setObjectName(groupNames[i]);
     const std::string label = std::string("Nb Tables de la ") + groupCaptions[i];
-    tables_[i] = Spin(this, spinNames[i], label.c_str(), plan_.TablesOf(static_cast<Section>(i)));
+    tables_[i] = Spin(this, spinNames[i], label.c_str(), plan.TablesOf(static_cast<Section>(i)));
     tableLabels_[i] = Label(this, labelNames[i], "Nb Tables");
   }
   kinds_[0] = AddItems(groups_[0], {"Mitchell", "Elargi", "Appendice", "H. Entrelacés",
@@ -157,30 +151,34 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
   all->addLayout(right, 2);
   resize(820, 520);
 
-  SetMemoLines(CreationText());
-  kinds_[0]->button(0)->setChecked(true);
-  kinds_[1]->button(0)->setChecked(true);
-  kinds_[2]->button(0)->setChecked(true);
+  ShowMemo();
   ShowPlan();
 
-  // Without the catalogue there is nothing to show for an event.
-  const bool catalogue = FileExists(ctx_.ProgramFile(kCatalogueFileName));
-  SpPaires->setEnabled(catalogue);
-  SpSeance->setEnabled(catalogue);
-
   // Each count is taken once typed whole (or stepped by the arrows).
-  connect(SpPaires, &TypedSpinBox::committed, this, &TFMouvChoix::SpPairesChange);
-  connect(SpSeance, &TypedSpinBox::committed, this, &TFMouvChoix::SpSeanceChange);
-  connect(SpEd_Section, &TypedSpinBox::committed, this, &TFMouvChoix::SpEd_SectionChange);
-  connect(SpEd_T, &TypedSpinBox::committed, this, &TFMouvChoix::SpEd_TChange);
-  for (int i = 0; i < 4; ++i)
+  connect(SpPaires, &TypedSpinBox::committed, this,
+          [this](int v) { Send([v](MovementsSession& s) { s.SetPairs(v); }); });
+  connect(SpSeance, &TypedSpinBox::committed, this,
+          [this](int v) { Send([v](MovementsSession& s) { s.SetSessions(v); }); });
+  connect(SpEd_Section, &TypedSpinBox::committed, this,
+          [this](int v) { Send([v](MovementsSession& s) { s.SetSectionCount(v); }); });
+  connect(SpEd_T, &TypedSpinBox::committed, this,
+          [this](int v) { Send([v](MovementsSession& s) { s.SetRounds(v); }); });
+  for (int i = 0; i < 4; ++i) {
+    const auto section = static_cast<Section>(i);
     connect(tables_[i], &TypedSpinBox::committed, this,
-            [this, i](int v) { SpEd_TablesChange(static_cast<Section>(i), v); });
-  connect(kinds_[0], &QButtonGroup::idClicked, this, [this](int id) { plan_.SetKindA(id); });
-  connect(kinds_[1], &QButtonGroup::idClicked, this, [this](int id) { plan_.SetKindB(id); });
-  connect(kinds_[2], &QButtonGroup::idClicked, this, [this](int id) { plan_.SetKindC(id); });
-  connect(Bt_Analyser, &QPushButton::clicked, this, &TFMouvChoix::Bt_AnalyserClick);
-  connect(BtFichierEquilibrage, &QPushButton::clicked, this, &TFMouvChoix::BtFichierEquilibrageClick);
+            [this, section](int v) { Send([=](MovementsSession& s) { s.SetTables(section, v); }); });
+  }
+  for (int i = 0; i < 3; ++i) {
+    const auto section = static_cast<Section>(i);
+    connect(kinds_[i], &QButtonGroup::idClicked, this,
+            [this, section](int id) { Send([=](MovementsSession& s) { s.SetKind(section, id); }); });
+  }
+  connect(Bt_Analyser, &QPushButton::clicked, this, [this] {
+    const std::string selected = S(SelectedLines());
+    Send([&](MovementsSession& s) { s.Extract(selected); });
+  });
+  connect(BtFichierEquilibrage, &QPushButton::clicked, this,
+          [this] { Send([](MovementsSession& s) { s.WriteSeedingFile(); }); });
   connect(BtAide, &QPushButton::clicked, this, &TFMouvChoix::BtAideClick);
   connect(BtAideMouvements, &QPushButton::clicked, this, &TFMouvChoix::BtAideMouvementsClick);
   connect(BtFermer, &QPushButton::clicked, this, &QWidget::close);
@@ -194,50 +192,19 @@ void TFMouvChoix::showEvent(QShowEvent* event) {
     move(screen->availableGeometry().center() - rect().center());
 }
 
-void TFMouvChoix::SpPairesChange(int value) {
-  plan_.SetPairs(value);
-  ShowPlan();
-  ShowCatalogueEntry();
-}
-
-void TFMouvChoix::SpSeanceChange(int) {
-  ShowCatalogueEntry();
-  plan_.SetSectionCount(1);
+template <class Change>
+void TFMouvChoix::Send(Change change) {
+  change(session_);
+  ShowMemo();
   ShowPlan();
 }
 
-void TFMouvChoix::SpEd_SectionChange(int value) {
-  plan_.SetSectionCount(value);
-  ShowPlan();
-}
-
-void TFMouvChoix::SpEd_TChange(int value) {
-  plan_.SetRounds(value);
-  ShowPlan();
-}
-
-void TFMouvChoix::SpEd_TablesChange(Section section, int value) {
-  plan_.SetTables(section, value);
-  ShowPlan();
-}
-
-void TFMouvChoix::ShowCatalogueEntry() {
-  if (!SpPaires->isEnabled()) return;
-  const std::string path = ctx_.ProgramFile(kCatalogueFileName);
-  const auto lines = ReadCatalogueLines(path);
-  if (!lines) {
-    // The runtime's error ends the command: the memo keeps what it showed.
-    ctx_.platform.MessageBox(MessageKind::Error, CannotOpenFileMessage(path), BtnOk);
-    return;
-  }
-  const auto entry = CatalogueEntry(*lines, SpSeance->value(), SpPaires->value());
-  SetMemoLines(entry ? *entry : NoEntryText());
-}
-
-void TFMouvChoix::SetMemoLines(const std::vector<std::string>& lines) {
+void TFMouvChoix::ShowMemo() {
+  if (shownMemo_ == session_.MemoRevision()) return;
+  shownMemo_ = session_.MemoRevision();
   QStringList text;
   size_t longest = 0;
-  for (const auto& line : lines) {
+  for (const auto& line : session_.Memo()) {
     text << Q(line);
     longest = std::max(longest, line.size());
   }
@@ -267,51 +234,33 @@ QString TFMouvChoix::SelectedLines() const {
   return lines.join(QStringLiteral("\r\n"));
 }
 
-void TFMouvChoix::Bt_AnalyserClick() {
-  const SelectedProposal proposal = ProposalOfSelection(S(SelectedLines()));
-  if (proposal.refusal) {
-    ctx_.platform.MessageBox(MessageKind::Information, *proposal.refusal, BtnOk);
-    return;
-  }
-  const Extraction extraction = ExtractSelection(proposal.lines);
-  plan_.Apply(extraction.settings);
-  ShowPlan();
-  if (extraction.error)
-    ctx_.platform.MessageBox(MessageKind::Error, *extraction.error, BtnOk);
-}
-
-void TFMouvChoix::BtFichierEquilibrageClick() {
-  const SeedingFileResult result = BuildSeedingFile(plan_.ToSetting());
-  if (!result.HasFile()) {
-    ctx_.platform.ShowMessage(result.message);
-    return;
-  }
-  SaveSeedingFile(ctx_.platform, result.lines);
-}
-
 void TFMouvChoix::BtAideClick() { ctx_.platform.ShellOpen(ctx_.ProgramFile(kSpecialHelpFile)); }
 
 void TFMouvChoix::BtAideMouvementsClick() { ctx_.platform.ShellOpen(ctx_.ProgramFile(kHelpFile)); }
 
 void TFMouvChoix::ShowPlan() {
-  const QSignalBlocker blocks[] = {QSignalBlocker(SpPaires),   QSignalBlocker(SpEd_Section),
-                                   QSignalBlocker(SpEd_T),     QSignalBlocker(tables_[0]),
-                                   QSignalBlocker(tables_[1]), QSignalBlocker(tables_[2]),
-                                   QSignalBlocker(tables_[3])};
-  SpPaires->setValue(plan_.Pairs());
-  Show(SpEd_Section, plan_.SectionCount());
-  Show(SpEd_T, plan_.Rounds());
+  const SectionPlan& plan = session_.Plan();
+  const QSignalBlocker blocks[] = {QSignalBlocker(SpPaires),   QSignalBlocker(SpSeance),
+                                   QSignalBlocker(SpEd_Section), QSignalBlocker(SpEd_T),
+                                   QSignalBlocker(tables_[0]), QSignalBlocker(tables_[1]),
+                                   QSignalBlocker(tables_[2]), QSignalBlocker(tables_[3])};
+  SpPaires->setValue(plan.Pairs());
+  if (SpSeance->value() != session_.Sessions().value) SpSeance->setValue(session_.Sessions().value);
+  SpPaires->setEnabled(session_.EventOpen());
+  SpSeance->setEnabled(session_.EventOpen());
+  Show(SpEd_Section, plan.SectionCount());
+  Show(SpEd_T, plan.Rounds());
   for (int i = 0; i < 4; ++i) {
     const auto section = static_cast<Section>(i);
-    Show(tables_[i], plan_.TablesOf(section));
-    const bool shown = plan_.Shown(section);
+    Show(tables_[i], plan.TablesOf(section));
+    const bool shown = plan.Shown(section);
     groups_[i]->setVisible(shown);
     tableLabels_[i]->setVisible(shown);
     tables_[i]->setVisible(shown);
   }
-  Check(kinds_[0], plan_.KindA());
-  Check(kinds_[1], plan_.KindB());
-  Check(kinds_[2], plan_.KindC());
+  Check(kinds_[0], plan.KindA());
+  Check(kinds_[1], plan.KindB());
+  Check(kinds_[2], plan.KindC());
 }
 
 }  // namespace ked

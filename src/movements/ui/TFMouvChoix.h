@@ -1,10 +1,11 @@
 #pragma once
 // "Util_Ked Choisir Mouvements Inter-Séances": the proposals of the catalogue for
 // a number of pairs and sessions, the extraction of the chosen proposal into the
-// section settings, and the seeding file for Magic Contest France.
+// section settings, and the seeding file for Magic Contest France. What it shows
+// and writes is held by movements/MovementsSession.h.
 #include <array>
 
-#include "movements/SectionPlan.h"
+#include "movements/MovementsSession.h"
 #include "platform/ui/KedWindow.h"
 
 class QButtonGroup;
@@ -22,26 +23,27 @@ class TFMouvChoix : public KedWindow {
  public:
   explicit TFMouvChoix(AppContext& context, QWidget* parent = nullptr);
 
+  const MovementsSession& Session() const { return session_; }
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void SpPairesChange(int value);
-  void SpSeanceChange(int value);
-  void SpEd_SectionChange(int value);
-  void SpEd_TChange(int value);
-  void SpEd_TablesChange(Section section, int value);
-  void Bt_AnalyserClick();
+  // Sends a change to the session, then shows what it holds.
+  template <class Change>
+  void Send(Change change);
   QString SelectedLines() const;
-  void BtFichierEquilibrageClick();
   void BtAideClick();
   void BtAideMouvementsClick();
-  void ShowCatalogueEntry();
-  void SetMemoLines(const std::vector<std::string>& lines);
-  // Writes the plan back into the controls, without running their handlers.
+  // The session's memo, when it has set other lines since they were shown: the
+  // director's own edits and selection stay until then.
+  void ShowMemo();
+  // Writes the event and the plan back into the controls, without running
+  // their handlers.
   void ShowPlan();
 
-  SectionPlan plan_;
+  MovementsSession session_;
+  int shownMemo_ = -1;
   bool centred_ = false;
 
   TypedSpinBox* SpPaires = nullptr;

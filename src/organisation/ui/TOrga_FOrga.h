@@ -1,10 +1,11 @@
 #pragma once
 // The competition organisation window: three independent calculators, one per
 // panel — timetable proposals, the Swiss Patton bonus, the distribution of
-// qualified places among centres.
+// qualified places among centres. Each panel sends what is typed to its part of
+// the session (organisation/OrganisationSession.h) and shows what it holds.
 #include <array>
 
-#include "organisation/Timetable.h"
+#include "organisation/OrganisationSession.h"
 #include "platform/ui/KedWindow.h"
 
 class QCheckBox;
@@ -35,43 +36,24 @@ class TOrga_FOrga : public KedWindow {
   Q_INVOKABLE void SetCompetitionType(int item);
   int competitionType() const;
 
+  const orga::OrganisationSession& Session() const { return session_; }
+
  private:
   void BuildTimetablePanel(QVBoxLayout* window);
   void BuildPattonPanel(QVBoxLayout* window);
   void BuildDistributionPanel(QVBoxLayout* window);
-  void FormCreate();
-  void ShowFailure(const char* message);
 
-  // Timetable proposals.
-  void RgTypeClick(int item);
-  void RG1Click(int item);
-  void PsClick(int gap);
-  void PpClick(int gap);
-  void Cb_Nb_PartChange();
-  void NbSeChange();
-  // Change of DateComp, Heure, NbDo or a gap, click on Ecran.
-  void TimetableFieldChange();
-  void RefreshTimetable();
-  orga::TimetableInput ReadTimetable() const;
-  void WriteTimetable(const orga::TimetableResult& result);
-  void ShowSessions(int sessions);
-  void CopyTimetable();
+  // Each panel's controls written from the session, without running their
+  // handlers; a field the director types into is written only where it
+  // differs, so that what he is typing stays.
+  void ShowTimetable();
+  void ShowPatton();
+  void ShowDistribution();
   void SetParticipantsLabel(const QString& label);
-  // Rp n := the pause length for the participants; false when they do not read.
-  bool SetPauseGap(int gap);
-  void SetDefaultGap(int gap);
-
-  // Swiss Patton bonus.
-  void NbEqChange();
-  void NbTrChange();
-  void ComputePatton();
-
-  // Distribution among centres.
-  void DistributionFieldChange(orga::RangeSpinEdit* changed);
-  void CentresChange();
-  void ComputeDistribution();
 
   void BtQuitterClick();
+
+  orga::OrganisationSession session_;
 
   // Timetable panel.
   orga::ChoiceRadioGroup* RgType = nullptr;

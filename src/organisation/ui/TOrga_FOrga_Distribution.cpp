@@ -3,10 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
-
-#include "organisation/Distribution.h"
-#include "organisation/RuntimeFailure.h"
 #include "organisation/ui/RangeSpinEdit.h"
 #include "organisation/ui/TOrga_FOrga.h"
 #include "organisation/ui/WindowsColour.h"
@@ -23,8 +19,10 @@ void TOrga_FOrga::BuildDistributionPanel(QVBoxLayout* window) {
   window->addWidget(panel);
   auto* grid = new QGridLayout(panel);
 
+  const DistributionSession& distribution = session_.Distribution();
   auto* heading = new QHBoxLayout;
-  Centres = Named(new RangeSpinEdit(kMinCentres, kMaxCentres, 2, panel), "Centres");
+  Centres = Named(new RangeSpinEdit(kCentresRange.low, kCentresRange.high, distribution.Centres(), panel),
+                  "Centres");
   Centres->setEditorEnabled(false);
   heading->addWidget(new QLabel("Calcul Répartition pour ", panel));
   heading->addWidget(Centres);
@@ -32,8 +30,11 @@ void TOrga_FOrga::BuildDistributionPanel(QVBoxLayout* window) {
   heading->addStretch();
   grid->addLayout(heading, 0, 0, 1, 5);
 
-  Qa = Named(new RangeSpinEdit(1, 70, 3, panel), "Qa");
-  Qo = Named(new RangeSpinEdit(0, 10, 0, panel), "Qo");
+  auto field = [panel](const TypedCount& count, const QString& name) {
+    return Named(new RangeSpinEdit(count.range.low, count.range.high, count.Value(), panel), name);
+  };
+  Qa = field(distribution.Qualified(), "Qa");
+  Qo = field(distribution.ExOfficio(), "Qo");
   grid->addWidget(new QLabel("Qualifiées :", panel), 1, 0);
   grid->addWidget(Qa, 1, 1);
   auto* exOfficio = new QVBoxLayout;
@@ -50,7 +51,7 @@ void TOrga_FOrga::BuildDistributionPanel(QVBoxLayout* window) {
   for (int n = 0; n < kRows; ++n) {
     const QString number = QString::number(n + 1);
     Etiq[n] = Named(new QLabel(QString("Centre %1 : ").arg(n + 1), panel), "Etiq" + number);
-    Ce[n] = Named(new RangeSpinEdit(n == 0 ? 1 : 0, 100, n == 0 ? 1 : 0, panel), "Ce" + number);
+    Ce[n] = field(distribution.Entries(n), "Ce" + number);
     E[n] = Named(new QLineEdit("0,0", panel), "E" + number);
     E[n]->setReadOnly(true);
     Qn[n] = Named(new QLineEdit("0", panel), "Q" + number);
@@ -65,43 +66,40 @@ void TOrga_FOrga::BuildDistributionPanel(QVBoxLayout* window) {
   }
   BtQuitter = Named(new QPushButton("Quitter", panel), "BtQuitter");
   grid->addWidget(BtQuitter, firstRow + kRows, 4);
-  CentresChange();
+  ShowDistribution();
 
-  for (RangeSpinEdit* field : Ce)
-    connect(field, &RangeSpinEdit::changed, this, [this, field] { DistributionFieldChange(field); });
-  connect(Qa, &RangeSpinEdit::changed, this, [this] { DistributionFieldChange(Qa); });
-  connect(Qo, &RangeSpinEdit::changed, this, [this] { DistributionFieldChange(Qo); });
-  connect(Centres, &RangeSpinEdit::changed, this, &TOrga_FOrga::CentresChange);
+  // Every text typed computes, once the field is not empty.
+  for (int n = 0; n < kRows; ++n)
+    connect(Ce[n], &RangeSpinEdit::changed, this, [this, n] {
+      session_.Distribution().TypeEntries(n, S(Ce[n]->text()));
+      ShowDistribution();
+    });
+  connect(Qa, &RangeSpinEdit::changed, this, [this] {
+    session_.Distribution().TypeQualified(S(Qa->text()));
+    ShowDistribution();
+  });
+  connect(Qo, &RangeSpinEdit::changed, this, [this] {
+    session_.Distribution().TypeExOfficio(S(Qo->text()));
+    ShowDistribution();
+  });
+  connect(Centres, &RangeSpinEdit::changed, this, [this] {
+    session_.Distribution().SetCentres(Centres->value());
+    ShowDistribution();
+  });
   connect(BtQuitter, &QPushButton::clicked, this, &TOrga_FOrga::BtQuitterClick);
 }
 
-void TOrga_FOrga::DistributionFieldChange(RangeSpinEdit* changed) {
-  if (!changed->isEmpty()) ComputeDistribution();
-}
-
-// The rows shown take part; the figures stay those of the last computation.
-void TOrga_FOrga::CentresChange() {
-  const int shown = Centres->value();
-  for (int n = 0; n < kRows; ++n)
+// The rows shown take part; the figures are those of the last computation.
+// The fields themselves hold what was typed: they are the session's source.
+void TOrga_FOrga::ShowDistribution() {
+  const DistributionSession& distribution = session_.Distribution();
+  for (int n = 0; n < kRows; ++n) {
     for (QWidget* w : std::initializer_list<QWidget*>{Etiq[n], Ce[n], E[n], Qn[n]})
-      w->setVisible(n < shown);
-}
-
-void TOrga_FOrga::ComputeDistribution() {
-  const int centres = std::clamp(Centres->value(), kMinCentres, kMaxCentres);
-  std::vector<int> entries;
-  for (int n = 0; n < centres; ++n) entries.push_back(Ce[n]->value());
-  std::vector<CentreShare> shares;
-  try {
-    shares = DistributePlaces(Qa->value() - Qo->value(), entries);
-  } catch (const RuntimeFailure& failure) {
-    ShowFailure(failure.what());
-    return;
-  }
-  for (int n = 0; n < centres; ++n) {
-    E[n]->setText(Q(ShareText(shares[n].share, ctx_.locale)));
-    SetFieldColour(E[n], shares[n].nearHalf ? kShareRed : kShareGreen);
-    Qn[n]->setText(QString::number(shares[n].places));
+      w->setVisible(distribution.RowShown(n));
+    const CentreFigures& figures = distribution.Figures(n);
+    E[n]->setText(Q(figures.share));
+    if (figures.colour) SetFieldColour(E[n], *figures.colour);
+    Qn[n]->setText(Q(figures.places));
   }
 }
 

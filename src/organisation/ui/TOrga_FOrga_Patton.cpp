@@ -21,8 +21,9 @@ void TOrga_FOrga::BuildPattonPanel(QVBoxLayout* window) {
   window->addWidget(panel);
   auto* row = new QHBoxLayout(panel);
 
-  NbEq = Named(new TypedSpinBox(kPattonTeams, 18, "Nombre d'équipe", panel), "NbEq");
-  NbTr = Named(new TypedSpinBox(kPattonRounds, 6, "Tours", panel), "NbTr");
+  const PattonSession& patton = session_.Patton();
+  NbEq = Named(new TypedSpinBox(kPattonTeams, patton.Teams(), "Nombre d'équipe", panel), "NbEq");
+  NbTr = Named(new TypedSpinBox(kPattonRounds, patton.Rounds(), "Tours", panel), "NbTr");
   Bonus = Named(new QLineEdit(panel), "Bonus");
   Bonus->setReadOnly(true);
   Information = Named(new QLabel(panel), "Information");
@@ -42,25 +43,26 @@ void TOrga_FOrga::BuildPattonPanel(QVBoxLayout* window) {
   row->addWidget(Information);
   row->addStretch();
 
+  ShowPatton();
   // Computed once a count is typed whole, never from its first digit.
-  connect(NbEq, &TypedSpinBox::committed, this, &TOrga_FOrga::NbEqChange);
-  connect(NbTr, &TypedSpinBox::committed, this, &TOrga_FOrga::NbTrChange);
+  connect(NbEq, &TypedSpinBox::committed, this, [this](int teams) {
+    session_.Patton().SetTeams(teams);
+    ShowPatton();
+  });
+  connect(NbTr, &TypedSpinBox::committed, this, [this](int rounds) {
+    session_.Patton().SetRounds(rounds);
+    ShowPatton();
+  });
 }
 
-void TOrga_FOrga::NbEqChange() { ComputePatton(); }
-
-void TOrga_FOrga::NbTrChange() { ComputePatton(); }
-
-void TOrga_FOrga::ComputePatton() {
-  const int teams = NbEq->value();
-  const int rounds = NbTr->value();
-  // Within the fields' ranges no divisor is zero.
-  Bonus->setText(Q(BonusText(PattonBonus(teams, rounds), ctx_.locale)));
-  // Outside the advice table, colour and text stay as they were.
-  if (auto advice = AdviceFor(teams, rounds)) {
-    SetFieldColour(Bonus, AdviceColour(*advice));
-    Information->setText(Q(AdviceText(*advice)));
-  }
+void TOrga_FOrga::ShowPatton() {
+  const PattonSession& patton = session_.Patton();
+  const QSignalBlocker blocks[] = {QSignalBlocker(NbEq), QSignalBlocker(NbTr)};
+  if (NbEq->value() != patton.Teams()) NbEq->setValue(patton.Teams());
+  if (NbTr->value() != patton.Rounds()) NbTr->setValue(patton.Rounds());
+  Bonus->setText(Q(patton.Bonus()));
+  SetFieldColour(Bonus, patton.Colour());
+  Information->setText(Q(patton.Advice()));
 }
 
 }  // namespace ked

@@ -1,5 +1,5 @@
-// The timetable panel of TOrga_FOrga: its controls, the type presets and the
-// recomputation of the proposal.
+// The timetable panel of TOrga_FOrga: its controls, sending what is typed or
+// ticked to the timetable's session and showing the proposal it holds.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -7,9 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTime>
+#include <QDate>
 
-#include "organisation/RuntimeFailure.h"
 #include "organisation/ui/ChoiceRadioGroup.h"
 #include "organisation/ui/TOrga_FOrga.h"
 #include "platform/DateTime.h"
@@ -30,8 +29,6 @@ QLineEdit* ReadOnlyField(const QString& name, QWidget* parent) {
   return field;
 }
 
-constexpr int kInitialGaps[kGapCount] = {10, 15, 15, 15, 15};
-
 }  // namespace
 
 void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
@@ -39,6 +36,8 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
   panel->setFrameShape(QFrame::StyledPanel);
   window->addWidget(panel);
   auto* grid = new QGridLayout(panel);
+  const TimetableSession& timetable = session_.Timetable();
+  const TimetableInput& input = timetable.Input();
 
   // Type, day and start.
   auto* top = new QHBoxLayout;
@@ -50,8 +49,9 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
   DateComp->setDisplayFormat(Q(ctx_.locale.shortDateFormat));
   // Typed as 15:30 or 1530, shown with two-digit hours as the computation reads it.
   Heure = Named(new TypedTimeEdit(
-                    14 * 3600, [](int seconds) { return QTime(0, 0).addSecs(seconds).toString("HH:mm"); },
-                    panel, TypedTimeEdit::WholeMinutes),
+                    timetable.StartMinutes() * 60,
+                    [](int seconds) { return Q(StartFieldText(seconds / 60)); }, panel,
+                    TypedTimeEdit::WholeMinutes),
                 "Heure");
   DateComp->setAccessibleName(QString::fromUtf8("Date de la compétition"));
   Heure->setAccessibleName(QString::fromUtf8("Heure de début"));
@@ -65,16 +65,13 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
 
   // Shape of the day.
   auto* shape = new QHBoxLayout;
-  NbSe = Named(new TypedSpinBox({kMinSessions, kMaxSessions}, 2, "Séances", panel), "NbSe");
-  NbDo = Named(new TypedSpinBox({kMinDeals, kMaxDeals}, 27, "Nombre de donnes", panel), "NbDo");
+  NbSe = Named(new TypedSpinBox({kMinSessions, kMaxSessions}, input.sessions, "Séances", panel), "NbSe");
+  NbDo = Named(new TypedSpinBox({kMinDeals, kMaxDeals}, input.deals, "Nombre de donnes", panel), "NbDo");
   Ecran = Named(new ChoiceRadioGroup("Ecrans", {"Avec", "Sans"}, Qt::Horizontal, panel), "Ecran");
-  Ecran->setItemIndex(1);
   Cb_Nb_Part = Named(new QComboBox(panel), "Cb_Nb_Part");
   Cb_Nb_Part->setEditable(true);
   for (int i = 1; i <= 60; ++i) Cb_Nb_Part->addItem(QString("%1").arg(i, 2, 10, QChar('0')));
-  Cb_Nb_Part->setEditText("22");
   Lb_Part = Named(new QLabel(panel), "Lb_Part");
-  SetParticipantsLabel("de paires");
   shape->addWidget(new QLabel("Séances : ", panel));
   shape->addWidget(NbSe);
   shape->addWidget(new QLabel("de donnes : ", panel));
@@ -112,7 +109,7 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
     Rep[n]->setBuddy(Pp[n]);
     Ps[n]->setAccessibleName("Pause" + between);
     Pp[n]->setAccessibleName("Repas" + between);
-    Rp[n] = Named(new TypedSpinBox({kMinGap, kMaxGap}, kInitialGaps[n],
+    Rp[n] = Named(new TypedSpinBox({kMinGap, kMaxGap}, input.gap[n],
                                    "Minutes entre les séances " + number + " et " +
                                        QString::number(n + 2),
                                    panel),
@@ -160,159 +157,98 @@ void TOrga_FOrga::BuildTimetablePanel(QVBoxLayout* window) {
   buttons->addWidget(BtQuitterHoraires);
   grid->addLayout(buttons, 11, 0, 1, 13);
 
-  // Nothing but the type can be set until a type is chosen.
-  for (QWidget* w : std::initializer_list<QWidget*>{Ecran, DateComp, Heure, NbSe, NbDo})
-    w->setEnabled(false);
-  for (int n = 0; n < kGapCount; ++n) {
-    Ps[n]->setEnabled(false);
-    Pp[n]->setEnabled(false);
-    Rp[n]->setEnabled(false);
-  }
+  ShowTimetable();
 
-  connect(RgType, &ChoiceRadioGroup::selectionChanged, this, &TOrga_FOrga::RgTypeClick);
-  connect(RG1, &ChoiceRadioGroup::itemClicked, this, &TOrga_FOrga::RG1Click);
-  connect(Ecran, &ChoiceRadioGroup::itemClicked, this, &TOrga_FOrga::TimetableFieldChange);
-  connect(DateComp, &QDateEdit::dateChanged, this, &TOrga_FOrga::TimetableFieldChange);
+  // What is typed, ticked or clicked goes to the session; the panel then shows
+  // what it holds.
+  auto send = [this](auto change) {
+    return [this, change](auto... value) {
+      change(session_.Timetable(), value...);
+      ShowTimetable();
+    };
+  };
+  connect(RgType, &ChoiceRadioGroup::selectionChanged, this,
+          send([](TimetableSession& t, int item) { t.SelectType(static_cast<CompetitionType>(item)); }));
+  connect(RG1, &ChoiceRadioGroup::itemClicked, this,
+          send([](TimetableSession& t, int item) { t.ChooseStart(item); }));
+  connect(Ecran, &ChoiceRadioGroup::itemClicked, this,
+          send([](TimetableSession& t, int item) { t.SetScreens(item == 0); }));
+  connect(DateComp, &QDateEdit::dateChanged, this, send([](TimetableSession& t, QDate date) {
+            t.SetDate(DayNumberFromCivil({date.year(), date.month(), date.day()}));
+          }));
   // A number or a time counts once it is typed whole.
-  connect(Heure, &TypedTimeEdit::committed, this, &TOrga_FOrga::TimetableFieldChange);
-  connect(NbDo, &TypedSpinBox::committed, this, &TOrga_FOrga::TimetableFieldChange);
-  connect(NbSe, &TypedSpinBox::committed, this, &TOrga_FOrga::NbSeChange);
-  connect(Cb_Nb_Part, &QComboBox::editTextChanged, this, &TOrga_FOrga::Cb_Nb_PartChange);
+  connect(Heure, &TypedTimeEdit::committed, this,
+          send([](TimetableSession& t, int seconds) { t.SetStart(seconds / 60); }));
+  connect(NbDo, &TypedSpinBox::committed, this,
+          send([](TimetableSession& t, int deals) { t.SetDeals(deals); }));
+  connect(NbSe, &TypedSpinBox::committed, this,
+          send([](TimetableSession& t, int sessions) { t.SetSessions(sessions); }));
+  connect(Cb_Nb_Part, &QComboBox::editTextChanged, this,
+          send([](TimetableSession& t, const QString& text) { t.SetParticipants(S(text)); }));
   for (int n = 0; n < kGapCount; ++n) {
-    connect(Rp[n], &TypedSpinBox::committed, this, &TOrga_FOrga::TimetableFieldChange);
-    connect(Ps[n], &QCheckBox::toggled, this, [this, n] { PsClick(n); });
-    connect(Pp[n], &QCheckBox::toggled, this, [this, n] { PpClick(n); });
+    connect(Rp[n], &TypedSpinBox::committed, this,
+            send([n](TimetableSession& t, int minutes) { t.SetGap(n, minutes); }));
+    connect(Ps[n], &QCheckBox::toggled, this,
+            send([n](TimetableSession& t, bool ticked) { t.TickPause(n, ticked); }));
+    connect(Pp[n], &QCheckBox::toggled, this,
+            send([n](TimetableSession& t, bool ticked) { t.TickMeal(n, ticked); }));
   }
   connect(BtQuitterHoraires, &QPushButton::clicked, this, &TOrga_FOrga::BtQuitterClick);
-  connect(BtCopierHoraires, &QPushButton::clicked, this, &TOrga_FOrga::CopyTimetable);
+  connect(BtCopierHoraires, &QPushButton::clicked, this, [this] { session_.Timetable().CopyLines(); });
 }
 
-void TOrga_FOrga::RgTypeClick(int item) {
-  const auto type = static_cast<CompetitionType>(item);
-  for (int n = 0; n < kGapCount; ++n) {
-    Ps[n]->setEnabled(true);
-    Pp[n]->setEnabled(true);
-    Rp[n]->setEnabled(true);
-  }
+void TOrga_FOrga::ShowTimetable() {
+  const TimetableSession& timetable = session_.Timetable();
+  const TimetableInput& in = timetable.Input();
+  const QSignalBlocker blocks[] = {QSignalBlocker(RgType), QSignalBlocker(RG1),  QSignalBlocker(DateComp),
+                                   QSignalBlocker(Heure),  QSignalBlocker(NbSe), QSignalBlocker(NbDo),
+                                   QSignalBlocker(Ecran),  QSignalBlocker(Cb_Nb_Part)};
+  RgType->setItemIndex(static_cast<int>(in.type));
+  RG1->setItemIndex(timetable.StartPreset());
+  const CivilDate day = CivilFromDayNumber(in.date);
+  if (const QDate date(day.year, day.month, day.day); DateComp->date() != date) DateComp->setDate(date);
+  if (Heure->seconds() != timetable.StartMinutes() * 60) Heure->setSeconds(timetable.StartMinutes() * 60);
+  if (NbSe->value() != in.sessions) NbSe->setValue(in.sessions);
+  if (NbDo->value() != in.deals) NbDo->setValue(in.deals);
+  Ecran->setItemIndex(in.screens ? 0 : 1);
+  if (Cb_Nb_Part->currentText() != Q(timetable.Participants()))
+    Cb_Nb_Part->setEditText(Q(timetable.Participants()));
+  SetParticipantsLabel(Q(timetable.ParticipantsLabel()));
+
+  // Nothing but the type and the participants can be set until a type is chosen.
   for (QWidget* w : std::initializer_list<QWidget*>{Ecran, DateComp, Heure, NbSe, NbDo})
-    w->setEnabled(true);
+    w->setEnabled(timetable.FieldsOpen());
   for (int n = 0; n < kGapCount; ++n) {
-    Ps[n]->setChecked(false);
-    Pp[n]->setChecked(false);
+    const QSignalBlocker pause(Ps[n]), meal(Pp[n]), gap(Rp[n]);
+    Ps[n]->setChecked(in.pause[n]);
+    Pp[n]->setChecked(in.meal[n]);
+    if (Rp[n]->value() != in.gap[n]) Rp[n]->setValue(in.gap[n]);
+    Ps[n]->setEnabled(timetable.PauseOpen(n));
+    Pp[n]->setEnabled(timetable.MealOpen(n));
+    Rp[n]->setEnabled(timetable.FieldsOpen());
   }
-  const auto preset = PresetOf(type);
-  if (!preset) return;
-  NbSe->setValue(preset->sessions);
-  NbDo->setValue(preset->deals);
-  SetParticipantsLabel(Q(preset->participantsLabel));
-  Cb_Nb_Part->setEditText(preset->participants);
-  for (int n = 0; n < kGapCount; ++n) Rp[n]->setValue(n == 0 ? preset->firstGap : preset->otherGaps);
-}
 
-void TOrga_FOrga::RG1Click(int item) {
-  const int start = item == 0 ? 9 * 3600 + 30 * 60 : 13 * 3600 + 30 * 60;
-  if (Heure->seconds() == start) RefreshTimetable();
-  else Heure->setSeconds(start);  // its change recomputes
-}
-
-void TOrga_FOrga::PsClick(int gap) {
-  const bool ticked = Ps[gap]->isChecked();
-  Pp[gap]->setEnabled(!ticked);
-  if (ticked) SetPauseGap(gap);
-  else SetDefaultGap(gap);
-}
-
-void TOrga_FOrga::PpClick(int gap) {
-  const bool ticked = Pp[gap]->isChecked();
-  Ps[gap]->setEnabled(!ticked);
-  if (ticked) Rp[gap]->setValue(kMealLength);
-  else SetDefaultGap(gap);
-}
-
-bool TOrga_FOrga::SetPauseGap(int gap) {
-  try {
-    Rp[gap]->setValue(PauseLength(static_cast<CompetitionType>(RgType->itemIndex()),
-                                  S(Cb_Nb_Part->currentText())));
-    return true;
-  } catch (const RuntimeFailure& failure) {
-    ShowFailure(failure.what());
-    return false;
-  }
-}
-
-void TOrga_FOrga::SetDefaultGap(int gap) {
-  if (auto minutes = DefaultGap(static_cast<CompetitionType>(RgType->itemIndex()), gap + 1))
-    Rp[gap]->setValue(*minutes);
-}
-
-void TOrga_FOrga::Cb_Nb_PartChange() {
-  if (Cb_Nb_Part->currentText().isEmpty()) return;
+  const TimetableLines& lines = timetable.Lines();
+  for (int n = 0; n < kMaxSessions; ++n)
+    for (QWidget* w : std::initializer_list<QWidget*>{SessionHeading[n], Sc[n], Sf[n]})
+      w->setVisible(n < lines.sessions);
   for (int n = 0; n < kGapCount; ++n)
-    if (Ps[n]->isChecked() && !SetPauseGap(n)) return;
-}
-
-void TOrga_FOrga::NbSeChange() { RefreshTimetable(); }
-
-void TOrga_FOrga::TimetableFieldChange() { RefreshTimetable(); }
-
-void TOrga_FOrga::RefreshTimetable() {
-  WriteTimetable(orga::BuildTimetable(ReadTimetable(), ctx_.locale));
-}
-
-TimetableInput TOrga_FOrga::ReadTimetable() const {
-  TimetableInput in;
-  in.type = static_cast<CompetitionType>(RgType->itemIndex());
-  const QDate date = DateComp->date();
-  in.date = DayNumberFromCivil({date.year(), date.month(), date.day()});
-  in.start = S(Heure->committedText());
-  in.sessions = NbSe->value();
-  in.deals = NbDo->value();
-  in.screens = Ecran->itemIndex() == 0;
-  for (int n = 0; n < kGapCount; ++n) {
-    in.pause[n] = Ps[n]->isChecked();
-    in.meal[n] = Pp[n]->isChecked();
-    in.gap[n] = Rp[n]->value();
+    for (QWidget* w : std::initializer_list<QWidget*>{Rep[n], Pp[n], Pau[n], Ps[n], Rp[n]})
+      w->setVisible(n + 1 < lines.sessions);
+  Sc0->setText(Q(lines.length));
+  for (int n = 0; n < kMaxSessions; ++n) {
+    Sc[n]->setText(Q(lines.start[n]));
+    Sf[n]->setText(Q(lines.end[n]));
   }
-  return in;
-}
-
-void TOrga_FOrga::WriteTimetable(const TimetableResult& r) {
-  ShowSessions(r.sessions);
-  Sc0->setText(Q(r.lengthText));
-  Sc[0]->setText(Q(r.startText[0]));
-  if (r.failure) {
-    ShowFailure(r.failure->c_str());
-    return;
-  }
-  for (int n = 0; n < r.sessions; ++n) {
-    Sc[n]->setText(Q(r.startText[n]));
-    Sf[n]->setText(Q(r.endText[n]));
-  }
-  Phrase->setText(Q(r.sentence));
-  Horraire->setText(Q(r.timetable));
-  Modalite->setText(Q(r.modalities));
+  Phrase->setText(Q(lines.sentence));
+  Horraire->setText(Q(lines.timetable));
+  Modalite->setText(Q(lines.modalities));
 }
 
 // The count comes before its label ("22 de paires"): it is named from it.
 void TOrga_FOrga::SetParticipantsLabel(const QString& label) {
   Lb_Part->setText(label);
   Cb_Nb_Part->setAccessibleName(QString::fromUtf8("Nombre ") + label);
-}
-
-// The three lines as they show, one under the other, for a poster or a mail.
-void TOrga_FOrga::CopyTimetable() {
-  if (Phrase->text().isEmpty()) return;
-  ctx_.platform.CopyToClipboard(
-      S(Phrase->text() + "\n" + Horraire->text() + "\n" + Modalite->text() + "\n"));
-}
-
-void TOrga_FOrga::ShowSessions(int sessions) {
-  for (int n = 0; n < kMaxSessions; ++n)
-    for (QWidget* w : std::initializer_list<QWidget*>{SessionHeading[n], Sc[n], Sf[n]})
-      w->setVisible(n < sessions);
-  for (int n = 0; n < kGapCount; ++n)
-    for (QWidget* w : std::initializer_list<QWidget*>{Rep[n], Pp[n], Pau[n], Ps[n], Rp[n]})
-      w->setVisible(n + 1 < sessions);
 }
 
 }  // namespace ked

@@ -38,6 +38,7 @@ class TPoulFPrg : public KedWindow {
   // no round.
   void BtArreterClick();
 
+  const PoolSession& Session() const { return session_; }
   const Pool& CurrentPool() const { return session_.CurrentPool(); }
   const RoundTable& Serpentine() const { return session_.Serpentine(); }
   const RoundTable& Optimised() const { return session_.Optimised(); }
