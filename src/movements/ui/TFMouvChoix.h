@@ -22,8 +22,8 @@ class TFMouvChoix : public KedWindow {
  public:
   explicit TFMouvChoix(AppContext& context, QWidget* parent = nullptr);
 
- protected:
-  void showEvent(QShowEvent* event) override;
+  // Shown on its own, in the middle of the screen; from the main window, over it.
+  void setVisible(bool visible) override;
 
  private:
   void SpPairesChange(int value);
@@ -42,7 +42,6 @@ class TFMouvChoix : public KedWindow {
   void ShowPlan();
 
   SectionPlan plan_;
-  bool centred_ = false;
 
   TypedSpinBox* SpPaires = nullptr;
   TypedSpinBox* SpSeance = nullptr;
