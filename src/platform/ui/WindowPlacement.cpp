@@ -38,11 +38,15 @@ QSize WantedSize(const QWidget* window) {
 }
 
 // The decorations are not known before the first showing: those of the owner,
-// decorated by the same window manager, or else usual ones (Windows 10's at 100 %).
+// decorated by the same window manager, yet never less than usual ones
+// (Windows 10's at 100 %): a window of fixed size, as the main one, has thinner
+// borders than one that can be resized.
 QMargins FrameMargins(const QWidget* window, const QWidget* owner) {
   if (const QMargins own = ShownMargins(window); !own.isNull()) return own;
-  if (const QMargins owners = ShownMargins(owner); !owners.isNull()) return owners;
-  return QMargins(8, 30, 8, 8);
+  const QMargins usual(8, 30, 8, 8), owners = ShownMargins(owner);
+  return QMargins(std::max(usual.left(), owners.left()), std::max(usual.top(), owners.top()),
+                  std::max(usual.right(), owners.right()),
+                  std::max(usual.bottom(), owners.bottom()));
 }
 
 void PlaceOver(QWidget* window, const QWidget* owner, const QRect& available) {

@@ -22,7 +22,8 @@ QRect PlacedOver(const QRect& owner, const QSize& size, const QRect& available);
 QSize WantedSize(const QWidget* window);
 
 // The decorations the window manager puts around `window` (title bar and
-// borders): those it has once shown, else those of `owner`, else usual ones.
+// borders): those it has once shown, else those of `owner` or usual ones,
+// whichever are larger.
 QMargins FrameMargins(const QWidget* window, const QWidget* owner);
 
 // Moves (and if need be shrinks) `window` to its place over `owner` (or the
