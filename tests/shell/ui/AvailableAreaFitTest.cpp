@@ -128,17 +128,20 @@ QRect ExpectFits(QWidget* window, const QWidget* owner, const Screen& screen) {
     if (!scroll->isVisible() || !scroll->widget()) continue;
     const QSize content = scroll->widget()->size(), view = scroll->viewport()->size();
     const std::string what = name + " " + scroll->objectName().toStdString();
-    if (content.width() > view.width())
+    if (content.width() > view.width()) {
       EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible()) << what;
-    if (content.height() > view.height())
+    }
+    if (content.height() > view.height()) {
       EXPECT_TRUE(scroll->verticalScrollBar()->isVisible()) << what;
+    }
     scrolls = scrolls || scroll->horizontalScrollBar()->isVisible() ||
               scroll->verticalScrollBar()->isVisible();
   }
   // Larger than the area: the window opens inside it, its content scrolling.
-  if (wanted.width() > area.width() || wanted.height() > area.height())
+  if (wanted.width() > area.width() || wanted.height() > area.height()) {
     EXPECT_TRUE(scrolls) << name << " : " << wanted.width() << "x" << wanted.height()
                          << " sans barre de défilement";
+  }
   return frame;
 }
 
