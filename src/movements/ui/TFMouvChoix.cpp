@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -17,6 +16,7 @@
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TypedFields.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace ked {
 namespace {
@@ -184,12 +184,9 @@ TFMouvChoix::TFMouvChoix(AppContext& context, QWidget* parent)
   connect(BtFermer, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TFMouvChoix::showEvent(QShowEvent* event) {
-  KedWindow::showEvent(event);
-  if (centred_) return;
-  centred_ = true;
-  if (QScreen* screen = this->screen())
-    move(screen->availableGeometry().center() - rect().center());
+void TFMouvChoix::setVisible(bool visible) {
+  if (visible) PlaceOverOnFirstShow(this, nullptr);
+  KedWindow::setVisible(visible);
 }
 
 template <class Change>

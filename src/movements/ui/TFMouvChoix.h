@@ -24,9 +24,8 @@ class TFMouvChoix : public KedWindow {
   explicit TFMouvChoix(AppContext& context, QWidget* parent = nullptr);
 
   const MovementsSession& Session() const { return session_; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
+  // Shown on its own, in the middle of the screen; from the main window, over it.
+  void setVisible(bool visible) override;
 
  private:
   // Sends a change to the session, then shows what it holds.
@@ -44,7 +43,6 @@ class TFMouvChoix : public KedWindow {
 
   MovementsSession session_;
   int shownMemo_ = -1;
-  bool centred_ = false;
 
   TypedSpinBox* SpPaires = nullptr;
   TypedSpinBox* SpSeance = nullptr;

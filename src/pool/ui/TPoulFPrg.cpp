@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/FileIO.h"
 #include "platform/Messages.h"
@@ -46,6 +47,18 @@ void SetCell(QTableWidget* grid, int row, int column, const std::string& text,
     item->setBackground(grid->palette().button());
   }
   grid->setItem(row, column, item);
+}
+
+// Names of up to 70 characters shown whole: their column widened to the
+// longest (`widen`), or else each name wrapped onto the lines it needs.
+void ShowNamesWhole(QTableWidget* grid, std::initializer_list<int> nameColumns, bool widen) {
+  if (widen)
+    for (int column : nameColumns) {
+      const int drawn = grid->columnWidth(column);
+      grid->resizeColumnToContents(column);
+      grid->setColumnWidth(column, std::max(drawn, grid->columnWidth(column)));
+    }
+  grid->resizeRowsToContents();
 }
 
 MultiLineTabs* MakeRoundTabs(const char* name, QWidget* parent) {
@@ -172,6 +185,8 @@ void TPoulFPrg::ShowLoaded() {
   for (int k = 1; k <= static_cast<int>(teams.size()); ++k)
     for (int c = 0; c < 6; ++c)
       SetCell(StringGrid1, k, c, teams[k - 1][c], c < 5 ? right : Qt::AlignLeft | Qt::AlignVCenter);
+  // The list has room beside its names; a round's two names share the width.
+  ShowNamesWhole(StringGrid1, {5}, true);
 
   const int tables = session_.CurrentPool().count / 2;
   TabControlSerp->SetTabs(session_.Tabs());
@@ -260,6 +275,7 @@ void TPoulFPrg::FillRound(QTableWidget* grid, bool serpentine, int tabIndex) {
     SetCell(grid, t, 3, row[3], center);
     SetCell(grid, t, 4, row[4]);
   }
+  ShowNamesWhole(grid, {0, 4}, false);
 }
 
 void TPoulFPrg::TabControlSerpChange() {

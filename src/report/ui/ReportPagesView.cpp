@@ -2,14 +2,11 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "report/ui/ReportPdf.h"
 
 namespace ked {
-
-namespace {
-constexpr int kGap = 12;  // pixels around and between pages
-}
 
 ReportPagesView::ReportPagesView(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
@@ -35,20 +32,44 @@ void ReportPagesView::SetHighlight(int page, int item) {
   update();
 }
 
-double ReportPagesView::PixelsPerMm() const { return zoom_ / 100.0 * logicalDpiX() / 25.4; }
+double ReportPagesView::PixelsPerMm() const { return PixelsPerMmAt(zoom_); }
 
-int ReportPagesView::PageTop(int page) const {
-  double top = kGap;
-  for (int i = 0; document_ && i < page && i < static_cast<int>(document_->pages.size()); ++i)
-    top += document_->pages[i].heightMm * PixelsPerMm() + kGap;
+double ReportPagesView::PixelsPerMmAt(int percent) const {
+  return percent / 100.0 * (logicalDpiX() / 25.4);
+}
+
+double ReportPagesView::WidestPageMm() const {
+  double width = 0;
+  if (document_)
+    for (const ReportPage& page : document_->pages) width = std::max(width, page.widthMm);
+  return width;
+}
+
+double ReportPagesView::TallestPageMm() const {
+  double height = 0;
+  if (document_)
+    for (const ReportPage& page : document_->pages) height = std::max(height, page.heightMm);
+  return height;
+}
+
+namespace {
+int TopAt(const ReportDocument* document, int page, double pixelsPerMm) {
+  double top = ReportPagesView::kGap;
+  for (int i = 0; document && i < page && i < static_cast<int>(document->pages.size()); ++i)
+    top += document->pages[i].heightMm * pixelsPerMm + ReportPagesView::kGap;
   return static_cast<int>(top);
+}
+}  // namespace
+
+int ReportPagesView::PageTop(int page) const { return TopAt(document_, page, PixelsPerMm()); }
+
+int ReportPagesView::HeightAt(int percent) const {
+  return TopAt(document_, document_ ? static_cast<int>(document_->pages.size()) : 0,
+               PixelsPerMmAt(percent));
 }
 
 void ReportPagesView::Relayout() {
-  double width = 0;
-  int count = document_ ? static_cast<int>(document_->pages.size()) : 0;
-  for (int i = 0; i < count; ++i) width = std::max(width, document_->pages[i].widthMm);
-  setFixedSize(static_cast<int>(width * PixelsPerMm()) + 2 * kGap, PageTop(count));
+  setFixedSize(static_cast<int>(WidestPageMm() * PixelsPerMm()) + 2 * kGap, HeightAt(zoom_));
   update();
 }
 

@@ -9,6 +9,8 @@ namespace ked {
 class ReportPagesView : public QWidget {
   Q_OBJECT
  public:
+  static constexpr int kGap = 12;  // pixels around and between pages
+
   explicit ReportPagesView(QWidget* parent = nullptr);
 
   void SetDocument(const ReportDocument* document);
@@ -18,6 +20,11 @@ class ReportPagesView : public QWidget {
   // Top of a page in the widget, in pixels.
   int PageTop(int page) const;
   double PixelsPerMm() const;
+  double PixelsPerMmAt(int percent) const;
+  double WidestPageMm() const;
+  double TallestPageMm() const;
+  // The height of all the pages, one under the other, at a zoom.
+  int HeightAt(int percent) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

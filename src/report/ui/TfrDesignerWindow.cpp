@@ -30,6 +30,7 @@
 #include "platform/ProgramFiles.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
+#include "platform/ui/WindowPlacement.h"
 #include "report/ReportFields.h"
 #include "report/SampleReport.h"
 #include "report/ui/DesignerProperties.h"
@@ -111,7 +112,12 @@ TfrDesignerWindow::TfrDesignerWindow(const std::string& templatePath, Platform& 
   BuildControls();
   FillFields();
   Refresh();
-  resize(1280, 700);  // fits a 1366 x 768 screen with the task bar
+  resize(1280, 700);  // shrunk to a smaller screen when shown, the canvas scrolling
+}
+
+void TfrDesignerWindow::setVisible(bool visible) {
+  if (visible) PlaceOverOnFirstShow(this, parentWidget());
+  QDialog::setVisible(visible);
 }
 
 TfrDesignerWindow::~TfrDesignerWindow() = default;

@@ -41,6 +41,9 @@ class TfrDesignerWindow : public QDialog {
 
   // Closing asks whether to save unsaved changes ("&Oui" saves, "Annuler" stays).
   void done(int result) override;
+  // Over the window that opened it, inside the screen's available area: placed
+  // on its first showing, before the window system sizes it.
+  void setVisible(bool visible) override;
 
  private:
   void BuildControls();

@@ -21,6 +21,8 @@
 #include "platform/ProgramFiles.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowActivation.h"
+#include "platform/ui/WindowPlacement.h"
+#include "report/PreviewZoom.h"
 #include "report/ReportFile.h"
 #include "report/ReportSearch.h"
 #include "report/ReportTextFit.h"
@@ -66,8 +68,10 @@ TfrPreviewWindow::TfrPreviewWindow(const ReportDocument& document, Platform& pla
   row->setContentsMargins(0, 0, 0, 0);
   CbZoom = new QComboBox(buttons);
   CbZoom->setObjectName("CbZoom");
+  CbZoom->addItem("Largeur de page");
+  CbZoom->addItem("Pleine page");
   for (int level : kZoomLevels) CbZoom->addItem(QString::number(level) + " %");
-  CbZoom->setCurrentIndex(kDefaultZoomIndex);
+  CbZoom->setCurrentIndex(kPageWidthIndex);
   BtOpen = Button(buttons, "BtOpen", "Ouvrir");
   BtSave = Button(buttons, "BtSave", "Enregistrer");
   BtPrint = Button(buttons, "BtPrint", "Imprimer");
@@ -121,14 +125,63 @@ TfrPreviewWindow::TfrPreviewWindow(const ReportDocument& document, Platform& pla
     QPrintDialog dialog(&printer, this);
     return dialog.exec() == QDialog::Accepted;
   };
-  PnPages->SetZoom(ZoomPercent());
   ShowDocument();
-  resize(900, 700);
+  // A page at 100 % and as tall as can be: the placement shrinks it to the screen.
+  const QMargins margins = layout->contentsMargins();
+  const int frame = 2 * ScPages->frameWidth();
+  const int scrollBar = ScPages->verticalScrollBar()->sizeHint().width();
+  const int pageWidth = static_cast<int>(PnPages->WidestPageMm() * PnPages->PixelsPerMmAt(100));
+  resize(std::max(sizeHint().width(), margins.left() + margins.right() + frame + pageWidth +
+                                          2 * ReportPagesView::kGap + scrollBar),
+         sizeHint().height() - ScPages->sizeHint().height() + frame + PnPages->HeightAt(100));
+  layout->activate();
+  ApplyZoom();
+}
+
+void TfrPreviewWindow::setVisible(bool visible) {
+  if (visible) PlaceOverOnFirstShow(this, parentWidget());
+  QDialog::setVisible(visible);
+}
+
+void TfrPreviewWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ApplyZoom();
+}
+
+void TfrPreviewWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (CbZoom->currentIndex() <= kWholePageIndex) ApplyZoom();
 }
 
 int TfrPreviewWindow::ZoomPercent() const {
   const int index = CbZoom->currentIndex();
-  return index >= 0 ? kZoomLevels[index] : kZoomLevels[kDefaultZoomIndex];
+  if (index > kWholePageIndex) return kZoomLevels[index - kWholePageIndex - 1];
+  return FittedZoom(index == kWholePageIndex);
+}
+
+int TfrPreviewWindow::FittedZoom(bool wholePage) const {
+  // The view without scroll bars; a vertical one is taken off when the pages
+  // at that zoom are taller than the view (the horizontal never shows).
+  const QSize view = ScPages->maximumViewportSize();
+  const double perMm = PnPages->PixelsPerMmAt(100);
+  const int gap = ReportPagesView::kGap;
+  const int tallest =
+      wholePage ? FittingZoom(PnPages->TallestPageMm(), perMm, gap, view.height()) : kMostPreviewZoom;
+  const int zoom = std::min(tallest, FittingZoom(PnPages->WidestPageMm(), perMm, gap, view.width()));
+  if (PnPages->HeightAt(zoom) <= view.height()) return zoom;
+  const int scrollBar = ScPages->verticalScrollBar()->sizeHint().width();
+  return std::min(tallest,
+                  FittingZoom(PnPages->WidestPageMm(), perMm, gap, view.width() - scrollBar));
+}
+
+void TfrPreviewWindow::ApplyZoom() {
+  const int zoom = ZoomPercent();
+  if (zoom == appliedZoom_) return;
+  appliedZoom_ = zoom;
+  // The page shown stays the one in view.
+  const int page = currentPage_;
+  PnPages->SetZoom(zoom);
+  ShowPage(page);
 }
 
 void TfrPreviewWindow::ShowDocument() {
@@ -138,7 +191,9 @@ void TfrPreviewWindow::ShowDocument() {
   LbCutTexts->setText(Q(warning));
   LbCutTexts->setVisible(!warning.empty());
   foundPage_ = foundItem_ = -1;
-  ShowPage(0);
+  currentPage_ = 0;
+  appliedZoom_ = 0;  // its widest page sets the page width anew
+  ApplyZoom();
 }
 
 void TfrPreviewWindow::ShowPage(int page) {
@@ -147,11 +202,7 @@ void TfrPreviewWindow::ShowPage(int page) {
   ScPages->verticalScrollBar()->setValue(PnPages->PageTop(page));
 }
 
-void TfrPreviewWindow::CbZoomChange(int) {
-  const int page = currentPage_;
-  PnPages->SetZoom(ZoomPercent());
-  ShowPage(page);
-}
+void TfrPreviewWindow::CbZoomChange(int) { ApplyZoom(); }
 
 void TfrPreviewWindow::BtOpenClick() {
   FileDialogRequest request;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTableWidget>
@@ -25,6 +26,7 @@
 #include "pool/ui/TPoulFPrg.h"
 #include "report/ReportDocument.h"
 #include "support/FakePlatform.h"
+#include "support/LongTeamNames.h"
 #include "support/TempDir.h"
 #include "support/ui/WindowActivationSupport.h"
 
@@ -240,6 +242,38 @@ TEST_F(PoolWindow, ImportShowsTeamsTabsAndBothOrders) {
 // once, the bar and "Arrêter" show, and nothing may replace or print the pool
 // meanwhile. "Arrêter" leaves no order, and says so; a search left to run
 // gives the core's order.
+// Names of 70 characters, as a federation export gives them, read whole in
+// the team list and in every round of both orders: no cell cuts its name.
+TEST_F(PoolWindow, LongNamesShowWholeInEveryGrid) {
+  window.show();
+  Import(Write("longs.txt", test::LongNamesTeamList()));
+  const auto expectWhole = [](QTableWidget* grid, int column, const std::string& where) {
+    // What the cell's text needs, wrapped at its width less the cell's margins.
+    const QFontMetrics metrics(grid->font());
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int r = 1; r < grid->rowCount(); ++r) {
+      const QTableWidgetItem* item = grid->item(r, column);
+      if (!item || item->text().isEmpty()) continue;
+      const QRect need = metrics.boundingRect(QRect(0, 0, grid->columnWidth(column) - margins, 1000),
+                                              Qt::TextWordWrap, item->text());
+      EXPECT_LE(need.width(), grid->columnWidth(column) - margins) << where << " " << S(item->text());
+      EXPECT_LE(need.height(), grid->rowHeight(r)) << where << " " << S(item->text());
+    }
+  };
+  auto* teams = Find<QTableWidget>("StringGrid1");
+  ASSERT_EQ(teams->rowCount(), 9);
+  expectWhole(teams, 5, "liste");
+  for (const char* tabsName : {"TabControlSerp", "TabControlOpt"}) {
+    auto* tabs = Find<MultiLineTabs>(tabsName);
+    auto* grid = Find<QTableWidget>(tabsName == std::string("TabControlSerp") ? "StringGridSerp" : "StringGridOpt");
+    ASSERT_EQ(tabs->count(), 7);
+    for (int round = 0; round < tabs->count(); ++round) {
+      tabs->setCurrentIndex(round);
+      for (int column : {0, 4}) expectWhole(grid, column, std::string(tabsName) + " tour " + std::to_string(round + 1));
+    }
+  }
+}
+
 TEST_F(PoolWindow, TheSearchRunsBesideTheWindowAndCanBeStopped) {
   std::filesystem::copy_file(kData + "eighteen.txt", lists.File("eighteen.txt"));
   for (const bool stop : {true, false}) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "platform/FileIO.h"
@@ -68,17 +71,65 @@ class ReportPreviewTest : public ::testing::Test {
   TfrPreviewWindow window{ThreeRounds(), fake};
 };
 
-TEST_F(ReportPreviewTest, OpensOnTheFirstPageAtTheDefaultZoom) {
+// It opens at "Largeur de page": the page and its gaps fill the view's width,
+// and follow it while the window is resized; a zoom chosen stays.
+TEST_F(ReportPreviewTest, OpensOnTheFirstPageFittedToThePageWidth) {
   EXPECT_TRUE(window.isModal());
   EXPECT_EQ(window.windowTitle(), "Aperçu - Poule A");
-  EXPECT_EQ(window.ZoomPercent(), 100);
+  EXPECT_EQ(Control<QComboBox>("CbZoom")->currentText(), "Largeur de page");
   EXPECT_EQ(Control<QLabel>("LbPage")->text(), "Page 1 / 3");
   EXPECT_NE(window.findChild<QWidget*>("PreviewButtons"), nullptr);
+  window.show();
   auto* pages = Control<ReportPagesView>("PnPages");
+  auto* view = Control<QScrollArea>("ScPages");
+  const double onePercent = pages->WidestPageMm() * pages->PixelsPerMmAt(1);
+  const auto expectFilled = [&](const char* when) {
+    QApplication::processEvents();  // the scroll area lays its bars out
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible()) << when;
+    EXPECT_LE(pages->width(), view->viewport()->width()) << when;
+    EXPECT_GT(pages->width() + onePercent, view->viewport()->width()) << when;
+  };
+  expectFilled("à l'ouverture");
+  const int opening = window.ZoomPercent();
+  window.resize(window.width() - 150, window.height());
+  EXPECT_LT(window.ZoomPercent(), opening);
+  expectFilled("fenêtre rétrécie");
+
+  Control<QComboBox>("CbZoom")->setCurrentText("100 %");
+  EXPECT_EQ(window.ZoomPercent(), 100);
   const int width = pages->width();
   Control<QComboBox>("CbZoom")->setCurrentText("200 %");
   EXPECT_EQ(window.ZoomPercent(), 200);
   EXPECT_NEAR(pages->width() - 24, 2 * (width - 24), 2);  // the gaps around the page stay
+  window.resize(window.width() + 150, window.height());
+  EXPECT_EQ(window.ZoomPercent(), 200);
+  EXPECT_EQ(Control<QLabel>("LbPage")->text(), "Page 1 / 3");
+}
+
+// "Pleine page": the page whole in the view, as large as it can be, in a
+// window wide or tall.
+TEST_F(ReportPreviewTest, WholePageShowsThePageWhole) {
+  window.show();
+  Control<QComboBox>("CbZoom")->setCurrentText("Pleine page");
+  auto* pages = Control<ReportPagesView>("PnPages");
+  auto* view = Control<QScrollArea>("ScPages");
+  for (const QSize size : {QSize(700, 500), QSize(700, 1400)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    window.resize(size);
+    QApplication::processEvents();
+    const QWidget* viewport = view->viewport();
+    const double perMm = pages->PixelsPerMm();
+    const int pageWidth = static_cast<int>(pages->WidestPageMm() * perMm) + 24;
+    const int pageHeight = static_cast<int>(pages->TallestPageMm() * perMm) + 24;
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_LE(pageWidth, viewport->width());
+    EXPECT_LE(pageHeight, viewport->height());
+    // One percent more and the page would not be whole.
+    const double onePercent = pages->PixelsPerMmAt(1);
+    EXPECT_TRUE(pageWidth + pages->WidestPageMm() * onePercent > viewport->width() ||
+                pageHeight + pages->TallestPageMm() * onePercent > viewport->height())
+        << "zoom " << window.ZoomPercent() << " %";
+  }
 }
 
 TEST_F(ReportPreviewTest, FindGoesFromMatchToMatchAndSaysWhenNothingMatches) {
