@@ -243,7 +243,9 @@ std::vector<TeamPair> ChooseRound(const std::vector<const MatchCell*>& chosen,
 void CommitRound(const std::vector<TeamPair>& round, std::vector<MatchCell>& matches,
                  RoundTable& table, int roundNumber) {
   int tableNumber = 0;
-  for (const auto& [a, b] : round) {
+  for (const TeamPair& pair : round) {
+    // Named, not bound: clang 14 (the fuzzers' compiler) lets no lambda capture a binding.
+    const uint8_t a = pair.first, b = pair.second;
     auto it = std::find_if(matches.begin(), matches.end(), [&](const MatchCell& m) {
       return (m.home == a && m.visitor == b) || (m.home == b && m.visitor == a);
     });
