@@ -105,6 +105,30 @@ std::string StripGrouping(std::string_view text, const std::vector<std::string>&
   }
   return out;
 }
+// Whether a number in C syntax with a digit other than 0 is below 1 in size:
+// the power of ten of its first significant digit, with the exponent's, is
+// negative. Beyond a double's range, that tells too small from too large
+// ("0.5e999" is large, "0.000...1" and "5e-999" are small).
+bool BelowOne(std::string_view c) {
+  const size_t e = c.find('e');
+  const std::string_view mantissa = c.substr(0, e);
+  long exponent = 0;
+  if (e != std::string_view::npos) {
+    size_t i = e + 1;
+    const bool negative = i < c.size() && c[i] == '-';
+    if (i < c.size() && (c[i] == '-' || c[i] == '+')) ++i;
+    // Any exponent beyond this is beyond every double's, whatever the digits.
+    for (; i < c.size(); ++i) exponent = std::min(exponent * 10 + (c[i] - '0'), 1000000L);
+    if (negative) exponent = -exponent;
+  }
+  const size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return true;
+  const long power = first < point ? static_cast<long>(point - first) - 1
+                                   : -static_cast<long>(first - point);
+  return exponent + power < 0;
+}
+
 // Text between single quotes is written as it is; returns the index after it.
 size_t AppendQuoted(const std::string& format, size_t quote, std::string& out) {
   size_t close = format.find('\'', quote + 1);
@@ -203,8 +227,7 @@ std::optional<double> ParseFloat(std::string_view text, const LocaleFormat& loca
   const auto r = std::from_chars(c.data(), c.data() + c.size(), v);
   if (r.ec == std::errc::result_out_of_range) {
     // Too small to be told from zero reads as zero; too large is no number.
-    const bool tiny = c.find("e-") != std::string::npos || c.rfind("0.", 0) == 0;
-    if (!tiny) return std::nullopt;
+    if (!BelowOne(c)) return std::nullopt;
     v = 0;
   } else if (r.ec != std::errc() || r.ptr != c.data() + c.size() || !std::isfinite(v)) {
     return std::nullopt;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/DateTime.h"
 
 namespace ked {
@@ -38,6 +42,20 @@ TEST(ParseFloat, ReadsTheLocalesWayOnly) {
   LocaleFormat en = fr;
   en.decimalSeparator = ".";
   EXPECT_EQ(ParseFloat("97.6", en), 97.6);
+}
+
+// Beyond a double's range a number is too large (no number) or too small to
+// be told from zero (zero), by its size, not by its spelling: "0,5e999" was
+// read as zero.
+TEST(ParseFloat, BeyondTheRangeOfADoubleItsSizeDecides) {
+  const std::string tinyDigits = "0," + std::string(400, '0') + "1";
+  const std::pair<std::string, std::optional<double>> cases[] = {
+      {"0,5e999", std::nullopt},  {"-0,5E+999", std::nullopt}, {"0,0001e400", std::nullopt},
+      {"1e999", std::nullopt},    {"00,5e999", std::nullopt},  {"5e-999", 0.0},
+      {"0,5e-999", 0.0},          {"-12e-400", 0.0},           {tinyDigits, 0.0},
+      {"0,1e-307", 1e-308},       {"0,5e308", 0.5e308},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(ParseFloat(text, fr), value) << text;
 }
 
 TEST(ParseGroupedFloat, AcceptsThousandsSeparators) {
