@@ -138,10 +138,10 @@ size_t AppendQuoted(const std::string& format, size_t quote, std::string& out) {
 }
 }  // namespace
 
-std::string FormatGeneral(double value, const LocaleFormat& locale) {
+std::string FormatGeneral(double value, const LocaleFormat& locale, int digits) {
   if (value == 0) return "0";
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
   std::string s(buf, r.ptr);
   // Trailing zeros are already dropped; the exponent is written as the runtime writes it.
   auto e = s.find('e');

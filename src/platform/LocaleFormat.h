@@ -28,8 +28,8 @@ struct LocaleFormat {
   static LocaleFormat French();
 };
 
-// General format: at most 15 significant digits, trailing zeros dropped.
-std::string FormatGeneral(double value, const LocaleFormat& locale);
+// General format: at most 15 significant digits (or `digits`), trailing zeros dropped.
+std::string FormatGeneral(double value, const LocaleFormat& locale, int digits = 15);
 // Fixed decimals, exact halves to the even neighbour; with grouping as in "#,##0.00".
 std::string FormatFixed(double value, int decimals, bool grouping, const LocaleFormat& locale);
 // Reads a number as the locale writes it: optional blanks, sign, digits, the

@@ -1,5 +1,6 @@
 #include "shell/CommitteeConfig.h"
 
+#include "platform/Decimal4.h"
 #include "platform/RuntimeConvert.h"
 
 namespace ked {
@@ -19,7 +20,11 @@ const std::array<FeeKey, 15>& FeeKeys() {
 }
 
 std::string IniNumberText(double value, const LocaleFormat& locale) {
-  return FormatGeneral(value, locale);
+  // Fifteen digits, as the file has always held them, unless they would read
+  // back as another amount (beyond ten thousand billions, the cents are lost):
+  // then all seventeen, which always read back.
+  const std::string text = FormatGeneral(value, locale);
+  return ParseFloat(text, locale) == value ? text : FormatGeneral(value, locale, 17);
 }
 std::string IniBoolText(bool value) { return value ? "1" : "0"; }
 std::string IniDateText(int dayNumber, const LocaleFormat& locale) {
@@ -27,7 +32,12 @@ std::string IniDateText(int dayNumber, const LocaleFormat& locale) {
 }
 
 double IniNumberValue(const std::string& text, double defaultValue, const LocaleFormat& locale) {
-  return ParseFloat(text, locale).value_or(defaultValue);
+  const std::optional<double> value = ParseFloat(text, locale);
+  // Every number of the file is an amount, held as the configuration window
+  // takes it back (ParseCurrency, in ten-thousandths): one beyond that could be
+  // shown but never saved again.
+  if (!value || !Decimal4::Nearest(*value)) return defaultValue;
+  return *value;
 }
 bool IniBoolValue(const std::string& text, bool defaultValue) {
   auto v = StrToInt(text);

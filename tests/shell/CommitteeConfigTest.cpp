@@ -68,6 +68,12 @@ TEST(CommitteeConfig, PointDecimalsDoNotReadUnderAFrenchLocale) {
 TEST(CommitteeConfig, ValuesAreWrittenAsTheFileStoresThem) {
   EXPECT_EQ(IniNumberText(97.6, fr), "97,6");
   EXPECT_EQ(IniNumberText(2, fr), "2");
+  EXPECT_EQ(IniNumberText(0.1 + 0.2, fr), "0,30000000000000004");
+  // Fifteen digits would write 922336203685478 for this amount, read back
+  // as another (the configuration window then showed ...478,00 for ...477,62).
+  EXPECT_EQ(IniNumberText(922336203685477.625, fr), "922336203685477,62");
+  EXPECT_EQ(IniNumberValue(IniNumberText(922336203685477.625, fr), 0, fr), 922336203685477.625);
+  EXPECT_EQ(IniNumberText(1e20, fr), "1E+20");
   EXPECT_EQ(IniBoolText(true), "1");
   EXPECT_EQ(IniBoolText(false), "0");
   EXPECT_EQ(IniDateText(40831, fr), "15/10/2011");

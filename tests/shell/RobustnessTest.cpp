@@ -36,6 +36,9 @@ TEST(CommitteeConfigRobustness, DamagedFilesKeepTheDefaults) {
 
 // A number the file cannot hold keeps the key's default; the same key with a
 // number that reads is taken, so the key is the one the configuration reads.
+// Every number is an amount: beyond what the configuration window takes back
+// (ParseCurrency), the default too; 1e308 was taken, and the window then
+// refused to save the configuration even unchanged.
 TEST(CommitteeConfigRobustness, NumbersBeyondDoubleKeepTheirDefault) {
   struct Case {
     const char* key;
@@ -47,7 +50,10 @@ TEST(CommitteeConfigRobustness, NumbersBeyondDoubleKeepTheirDefault) {
       {"Fr_B", "-1e999", &CommitteeConfig::frB, 68.3},
       {"Fr_C", "nan", &CommitteeConfig::frC, 117.1},
       {"Fr_C", "inf", &CommitteeConfig::frC, 117.1},
-      {"Fr_A", "1e308", &CommitteeConfig::frA, 1e308},
+      {"Fr_A", "1e308", &CommitteeConfig::frA, 97.6},
+      {"Fr_B", "-1e15", &CommitteeConfig::frB, 68.3},
+      {"Fr_C", "922337203685477", &CommitteeConfig::frC, 922337203685477},
+      {"Fr_A", "-922337203685477,5", &CommitteeConfig::frA, -922337203685477.5},
       {"Fr_B", "-12,5", &CommitteeConfig::frB, -12.5},
       {"Fr_C", "3e2", &CommitteeConfig::frC, 300},
   };
@@ -59,6 +65,25 @@ TEST(CommitteeConfigRobustness, NumbersBeyondDoubleKeepTheirDefault) {
     const CommitteeConfig config =
         ReadCommitteeConfig(dir.File("Util_Ked.ini"), LocaleFormat::French());
     EXPECT_EQ(config.*c.field, c.expected);
+  }
+}
+
+// Whatever the file holds, the configuration read and shown saves unchanged.
+TEST(CommitteeConfigRobustness, WhatIsReadSavesUnchanged) {
+  const char* files[] = {
+      "[Frais]\r\nFr_A=1e308\r\nFr_B=-1e15\r\nFr_C=1,5E+300\r\n[Compta]\r\nCt_Eg0=922337203685478\r\n",
+      "[Frais]\r\nFr_A=922337203685477\r\nFr_B=-0\r\nFr_C=1e-400\r\n",
+  };
+  for (const char* bytes : files) {
+    SCOPED_TRACE(bytes);
+    test::TempDir dir;
+    const std::string path = dir.File("Util_Ked.ini");
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
+    CommitteeConfig config = ReadCommitteeConfig(path, LocaleFormat::French());
+    const ConfigurationEntries shown = EntriesShowing(config, LocaleFormat::French());
+    EXPECT_EQ(SaveConfiguration(config, shown, path, LocaleFormat::French()), std::nullopt);
+    EXPECT_EQ(EntriesShowing(ReadCommitteeConfig(path, LocaleFormat::French()), LocaleFormat::French()),
+              shown);
   }
 }
 
