@@ -178,7 +178,9 @@ std::string IniWithValues(const std::string& content, const std::vector<IniEntry
     }
   }
   for (const Added& section : newSections) {
-    if (!out.empty() && out.back() != '\n') out += "\r\n";
+    // A file ending in a lone CR gets its LF: a CR LF of its own would leave
+    // that CR inside the last line, in a key's value.
+    if (!out.empty() && out.back() != '\n') out += out.back() == '\r' ? "\n" : "\r\n";
     out += section.header + "\r\n";
     for (const std::string& line : section.lines) out += line + "\r\n";
   }

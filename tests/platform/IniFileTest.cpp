@@ -86,9 +86,17 @@ TEST(IniWithValues, ManyEntriesAsIfWrittenInTurn) {
        "x=1\r\n[]\r\nx=2\r\n"},
       {"a line break in a value stays in its line", "[A]\r\n",
        {{"A", "x", "1\r\n[B]\r\ny=2"}}, "[A]\r\nx=1  [B]  y=2\r\n"},
+      // Its CR then ended the value "1\r", once followed by a CR LF.
+      {"a file ending in a lone CR, then a new section", "[A]\r\nx=1\r",
+       {{"B", "y", "2"}}, "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+      {"a file ending in a lone CR, then a key of its section", "[A]\r\nx=1\r",
+       {{"A", "y", "2"}}, "[A]\r\nx=1\r\ny=2"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IniWithValues(c.before, c.entries), c.after) << c.what;
+    // Every key of the file before reads the same after, but those written.
+    if (IniLookup(c.before, "A", "x") && c.entries.front().key != "x")
+      EXPECT_EQ(IniLookup(c.after, "A", "x"), IniLookup(c.before, "A", "x")) << c.what;
     std::string inTurn = c.before;
     for (const IniEntry& e : c.entries) inTurn = IniWithValue(inTurn, e.section, e.key, e.value);
     EXPECT_EQ(inTurn, c.after) << c.what;
