@@ -49,20 +49,38 @@ bool Tokenize(const std::string& line, std::vector<Token>& tokens, std::string& 
   return true;
 }
 
+namespace {
+// Millimetres and points: no page, band, object or font comes near a kilometre
+// (the designer stops at two metres). Beyond, a number is a fault of the file:
+// the engine's sums of such numbers would not even write back.
+constexpr double kLargestNumber = 1e6;
+// Nor is a text set above a thousand points (35 cm; the designer stops at 200):
+// shrinking a text that does not hold goes down half a point at a time, and
+// from a million points that took minutes.
+constexpr double kLargestFontSize = 1000;
+
+double ToMicrometre(double value) {
+  value = std::round(value * 1000) / 1000;  // a micrometre is plenty on paper
+  return value == 0 ? 0 : value;            // no "-0"
+}
+}  // namespace
+
 std::optional<double> ParseNumber(const std::string& text) {
   double value = 0;
   const char* first = text.data();
   const char* last = first + text.size();
   if (first != last && *first == '+') ++first;
   auto [ptr, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || ptr != last || first == last || !std::isfinite(value))
+  if (ec != std::errc() || ptr != last || first == last || !std::isfinite(value) ||
+      std::abs(value) > kLargestNumber)
     return std::nullopt;
-  return value;
+  // Read as FormatNumber writes it back, so that what is checked on reading
+  // (a page wider than its margins, a font size above 0) holds once saved.
+  return ToMicrometre(value);
 }
 
 std::string FormatNumber(double value) {
-  value = std::round(value * 1000) / 1000;  // a micrometre is plenty on paper
-  if (value == 0) value = 0;                // no "-0"
+  value = ToMicrometre(value);
   char buffer[64];
   auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, ptr);
@@ -267,7 +285,7 @@ bool ReadTextOptions(OptionReader& reader, TemplateObject& object, std::string& 
       if (!reader.Quoted(item.font.family, "font", error) ||
           !reader.Number(item.font.size, "la taille de police", error))
         return false;
-      if (item.font.size <= 0) {
+      if (item.font.size <= 0 || item.font.size > kLargestFontSize) {
         error = "taille de police incorrecte";
         return false;
       }

@@ -30,6 +30,11 @@ const std::vector<PaperSize> kPapers = {
     {"Legal", 215.9, 355.6},
 };
 
+// What the tokenizer reads as one word: no blank, no quote.
+bool IsWord(const std::string& text) {
+  return text.find_first_of(" \t\r\"") == std::string::npos;
+}
+
 // Reads "page A4 portrait margins 15 15 15 15" or "page 210 297 margins ...".
 bool ParsePage(const std::vector<Token>& t, TemplatePage& page, std::string& error) {
   size_t i = 1;
@@ -83,6 +88,9 @@ bool ParseBand(const std::vector<Token>& t, TemplateBand& band, std::string& err
   if (!known) return error = "type de bande inconnu « " + t[1].text + " »", false;
   band.name = t[2].text;
   if (band.name.empty()) return error = "nom de bande vide", false;
+  // Names are written without quotes: one between quotes is taken only when
+  // it reads back as the same single word.
+  if (!IsWord(band.name)) return error = "nom de bande en un mot attendu « " + band.name + " »", false;
   bool haveHeight = false;
   size_t i = 3;
   while (i < t.size()) {
@@ -94,6 +102,8 @@ bool ParseBand(const std::vector<Token>& t, TemplateBand& band, std::string& err
     if (i + 1 >= t.size()) return error = "valeur attendue après « " + t[i].text + " »", false;
     if (t[i].text == "dataset") {
       band.dataset = t[i + 1].text;
+      if (!band.dataset.empty() && !IsWord(band.dataset))
+        return error = "jeu de données en un mot attendu « " + band.dataset + " »", false;
     } else if (t[i].text == "height") {
       auto h = ParseNumber(t[i + 1].text);
       if (!h || *h <= 0) return error = "hauteur de bande incorrecte « " + t[i + 1].text + " »", false;

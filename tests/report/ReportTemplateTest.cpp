@@ -93,6 +93,24 @@ TEST(ReportTemplateFormat, FaultsNameTheirLine) {
       {head + "frame 0 0 10 5 width -1\n", 4, "paisseur"},
       {head + "line 0 0 10 5 couleur rouge\n", 4, "couleur"},
       {head + "\n\nimage 0 0 10 10\n", 6, "image"},
+      // Numbers are read as they are written back, to the micrometre, and no
+      // page comes near a kilometre: a page of 0.0004 mm was taken, then
+      // saved as "page 0 0", which no longer read.
+      {"KEDFRF 1\npage 0.0004 297\n", 2, "taille de page"},
+      {"KEDFRF 1\npage A4 margins 104.9996 0 105.0003 0\n", 2, "marges"},
+      {head + "text 0 0 10 5 font \"A\" 0.0004 \"x\"\n", 4, "police"},
+      {head + "text 0 0 10 5 fit shrink 0.0004 \"x\"\n", 4, "minimale"},
+      // Shrinking from 999999 points, half a point at a time, held the preview for minutes.
+      {head + "text 0 0 10 5 font \"A\" 999999 fit shrink \"trop long\"\n", 4, "police"},
+      {head + "text 0 0 10 5 font \"A\" 1000.001 \"x\"\n", 4, "police"},
+      {head + "text 1e308 0 10 5 \"x\"\n", 4, "1e308"},
+      {head + "line 0 0 1000000.001 0\n", 4, "1000000.001"},
+      {"KEDFRF 1\npage 1e7 297\n", 2, "1e7"},
+      // A band's name and dataset are written as words: a quoted "deux mots"
+      // was taken, then saved as two words, the second an unknown option.
+      {head + "band title \"deux mots\" height 5\n", 4, "un mot"},
+      {head + "band masterdata D dataset \"a\tb\" height 5\n", 4, "un mot"},
+      {head + "band masterdata \"a\\\"b\" height 5\n", 4, "un mot"},
   };
   for (const auto& c : cases) {
     TemplateParseError error;
@@ -169,6 +187,17 @@ TEST(ReportFileFormat, SavedReportLoadsBackAsLaidOut) {
   EXPECT_EQ(back->pages[0].items.at(0).text, "Tour 1 \"A\"");
   EXPECT_EQ(back->pages[0].items.at(1).height, -5);
   EXPECT_EQ(back->pages[0].widthMm, 297);
+
+  // A page of 0.0004 mm was taken, and written back as "page 0 0".
+  for (const char* unwritable : {"KEDFRP 1\npage 0.0004 1\n", "KEDFRP 1\npage 1e300 1\n"}) {
+    EXPECT_FALSE(ParseReportFile(unwritable, error)) << unwritable;
+    EXPECT_EQ(error.line, 2) << unwritable;
+  }
+  auto rounded = ParseReportFile("KEDFRP 1\npage 210.0004 297\n  text 0.00049 0 1 1 \"x\"\n", error);
+  ASSERT_TRUE(rounded);
+  EXPECT_EQ(rounded->pages[0].widthMm, 210);
+  EXPECT_EQ(rounded->pages[0].items[0].x, 0);
+  EXPECT_EQ(WriteReportFile(*ParseReportFile(WriteReportFile(*rounded), error)), WriteReportFile(*rounded));
 
   EXPECT_FALSE(ParseReportFile("KEDFRF 1\npage A4\n", error));
   EXPECT_EQ(error.line, 1);
