@@ -1,23 +1,26 @@
-// libFuzzer target for the archive reader (not built by default; see
-// cmake/TemplateArchive.cmake): every input is restored into a fresh folder,
-// and anything written beside that folder aborts the run.
-#include <stdlib.h>
-#include <unistd.h>
-
+// The template archive (".bck", a download or a disk may damage it): every input
+// is listed, restored whole into a fresh folder, and restored for one form
+// alone, as the exports do. Nothing may be written beside the target folder,
+// the archive is never written, the target holds plain files only, each under
+// a plain name that the restore says it wrote, and the export of one form
+// writes that form alone.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
+#include <set>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "backup/ArchiveListing.h"
 #include "backup/BackupFile.h"
+#include "platform/Cp1252.h"
 #include "platform/FileIO.h"
 #include "platform/HeadlessPlatform.h"
 
 namespace {
 namespace fs = std::filesystem;
+using ked::fuzz::Sandbox;
 
-// Answers "Annuler" to every question and shows nothing.
+// Answers "Annuler" to every question (the next volume) and shows nothing.
 class SilentPlatform : public ked::HeadlessPlatform {
  public:
   ked::MessageButton MessageBox(ked::MessageKind, const std::string&,
@@ -27,31 +30,67 @@ class SilentPlatform : public ked::HeadlessPlatform {
   void ShowMessage(const std::string&) override {}
 };
 
-const fs::path& Sandbox() {
-  static const fs::path path = [] {
-    std::string pattern = (fs::temp_directory_path() / "ked-fuzz-XXXXXX").string();
-    return fs::path(::mkdtemp(pattern.data()));
-  }();
-  return path;
+std::string Lower(const std::string& name) {
+  std::string lower = ked::Utf8ToCp1252(name);
+  for (char& c : lower) c = static_cast<char>(ked::Cp1252ToLower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// What a restore left in `target`: plain files, each one it says it wrote.
+void CheckRestored(const fs::path& target, const std::vector<std::string>& restored) {
+  std::set<std::string> said;
+  for (const std::string& name : restored) {
+    KED_FUZZ_CHECK(!name.empty() && name.find_first_of("/\\:") == std::string::npos,
+                   "nom restauré qui n'est pas un simple nom : " + name);
+    said.insert(Lower(name));
+  }
+  std::error_code ec;
+  if (!fs::exists(target, ec)) return;
+  for (const auto& e : fs::directory_iterator(target, ec)) {
+    KED_FUZZ_CHECK(e.is_regular_file() && !e.is_symlink(),
+                   "autre chose qu'un fichier restauré : " + e.path().string());
+    const std::string name = ked::Utf8FromPath(e.path().filename());
+    KED_FUZZ_CHECK(said.count(Lower(name)) == 1, "fichier restauré sans être annoncé : " + name);
+  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const fs::path& sandbox = Sandbox();
-  const fs::path archive = sandbox / "in.bck";
-  const fs::path target = sandbox / "out";
-  ked::WriteFileBytes(archive.string(), std::string(reinterpret_cast<const char*>(data), size));
+  const Sandbox& sandbox = Sandbox::Get();
+  sandbox.Clear();
+  const std::string bytes = ked::fuzz::Bytes(data, size);
+  const std::string archive = sandbox.File("Util_Ked.bck");
+  const fs::path all = sandbox.path() / "tout";
+  const fs::path one = sandbox.path() / "export";
+  KED_FUZZ_CHECK(ked::WriteFileBytes(archive, bytes), "archive non écrite dans le bac à sable");
   SilentPlatform platform;
+
+  const ked::backup::ArchiveListing listing = ked::backup::ListArchive(archive, platform);
+  for (const auto& entry : listing.entries) {
+    KED_FUZZ_CHECK(ked::fuzz::IsUtf8(entry.name), "nom d'entrée listé en UTF-8 mal formé");
+    KED_FUZZ_CHECK(entry.size >= 0, "taille d'entrée négative");
+  }
+
   ked::backup::TBackupFile restorer(platform);
-  restorer.RestoreArchive(archive.string(), target.string() + "/");
-  ked::backup::ListArchive(archive.string(), platform);
-  for (const auto& e : fs::directory_iterator(sandbox))
-    if (e.path() != archive && e.path() != target) abort();
+  const bool whole = restorer.RestoreArchive(archive, ked::Utf8FromPath(all) + "/");
+  // (A restore cancelled at the next volume's question fails without an error.)
+  KED_FUZZ_CHECK(!whole || restorer.LastError() == ked::backup::BackupError::None,
+                 "restauration réussie avec une erreur");
+  CheckRestored(all, restorer.RestoredFiles());
+
+  ked::backup::TBackupFile exporter(platform);
+  exporter.RestoreFiles(archive, ked::Utf8FromPath(one) + "/", {"appel.doc"});
+  CheckRestored(one, exporter.RestoredFiles());
+  for (const std::string& name : exporter.RestoredFiles())
+    KED_FUZZ_CHECK(Lower(name) == "appel.doc", "l'export d'un formulaire en a écrit un autre : " + name);
+
   std::error_code ec;
-  if (fs::exists(target))
-    for (const auto& e : fs::directory_iterator(target))
-      if (!e.is_regular_file()) abort();
-  fs::remove_all(target, ec);
+  for (const auto& e : fs::directory_iterator(sandbox.path(), ec)) {
+    const std::string name = e.path().filename().string();
+    KED_FUZZ_CHECK(name == "Util_Ked.bck" || name == "tout" || name == "export",
+                   "écrit hors du dossier cible : " + name);
+  }
+  KED_FUZZ_CHECK(ked::fuzz::FileBytes(archive) == bytes, "l'archive a été écrite");
   return 0;
 }
