@@ -76,7 +76,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# A loaded machine may take its time to start a server: up to 30 s.
+for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb $display ne démarre pas"
 openbox >/dev/null 2>&1 &
 openbox=$!
