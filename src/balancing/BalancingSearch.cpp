@@ -76,6 +76,9 @@ void SearchMonitor::SetBest(const BalancingStudy& study) {
 
 namespace {
 
+std::mutex paceMutex;
+std::function<void(uint64_t)> searchPace;
+
 // How many placements the subtrees handed to the threads fix: enough subtrees
 // that a hard one met late does not leave the other threads idle.
 int PrefixLength(int tableCount) {
@@ -86,6 +89,11 @@ int PrefixLength(int tableCount) {
 }
 
 }  // namespace
+
+void SetSearchPace(std::function<void(uint64_t taken)> pace) {
+  std::lock_guard lock(paceMutex);
+  searchPace = std::move(pace);
+}
 
 SearchOutcome RunSeatingSearch(BalancingStudy& study, const SearchOptions& options) {
   const int n = study.tableCount;
@@ -119,6 +127,11 @@ SearchOutcome RunSeatingSearch(BalancingStudy& study, const SearchOptions& optio
   best.Offer(seed);
 
   const std::vector<SeatingPrefix> prefixes = SeatingPrefixes(n, PrefixLength(n));
+  std::function<void(uint64_t)> pace;
+  {
+    std::lock_guard lock(paceMutex);
+    pace = searchPace;
+  }
   std::atomic<size_t> nextPrefix{0};
   std::atomic<uint64_t> tests{0};
   std::atomic<bool> stop{false};
@@ -133,10 +146,12 @@ SearchOutcome RunSeatingSearch(BalancingStudy& study, const SearchOptions& optio
   std::vector<std::jthread> workers;
   for (int i = 0; i < threadCount; ++i)
     workers.emplace_back([&] {
-      SeatingWalker walker({model, best, tests, stop});
+      SeatingWalker walker({model, best, tests, stop, options.stopFlag});
       for (size_t p; !stop.load(std::memory_order_relaxed) &&
-                     (p = nextPrefix.fetch_add(1, std::memory_order_relaxed)) < prefixes.size();)
-        walker.Walk(prefixes[p]);
+                     (p = nextPrefix.fetch_add(1, std::memory_order_relaxed)) < prefixes.size();) {
+        if (pace) pace(p);
+        if (!walker.Walk(prefixes[p])) break;  // stopped
+      }
       {
         std::lock_guard lock(doneMutex);
         --running;

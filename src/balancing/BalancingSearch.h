@@ -69,8 +69,8 @@ inline constexpr const char* kSearchInterruptedMessage =
 struct SearchOptions {
   int threads = 0;               // 0: one per core
   std::stop_token stop;          // a request ends the search within milliseconds
-  // The same from a signal handler (a lock-free store is safe there): looked
-  // at every few milliseconds.
+  // The same from a signal handler (a lock-free store is safe there): the
+  // workers look at it as they look at the stop request.
   const std::atomic<bool>* stopFlag = nullptr;
   SearchCallbacks callbacks;
   SearchMonitor* monitor = nullptr;
@@ -80,6 +80,13 @@ struct SearchOutcome {
   uint64_t tests = 0;    // SeatingCount(N) when proven
   bool proven = true;    // false: stopped; the study holds the best seating found so far
 };
+
+// The pace of every search in this process, for tests: when set, each worker
+// calls it before each subtree of the walk it takes, with the number of
+// subtrees taken before that one. It may wait there, as a computer too slow to
+// end the search before a click would, or ask for a stop at a known point.
+// The program never sets it.
+void SetSearchPace(std::function<void(uint64_t taken)> pace);
 
 // (N - 1)!: the seatings the search tests.
 uint64_t SeatingCount(int tableCount);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "balancing/BalancingSearch.h"
-#include "balancing/SmallestEigenvalue.h"
+#include "balancing/SymmetricEigen.h"
 
 namespace ked {
 
@@ -62,21 +62,26 @@ SeatingModel::SeatingModel(const BalancingStudy& study) : n(study.tableCount) {
   allAlike = std::all_of(autocorrelation.begin() + 1, autocorrelation.begin() + n,
                          [&](int64_t a) { return a == autocorrelation[1]; });
   const size_t sets = size_t{1} << (n - 1);
-  spreadFactors_ = std::make_unique<std::atomic<double>[]>(sets);
-  for (size_t i = 0; i < sets; ++i) spreadFactors_[i].store(-1, std::memory_order_relaxed);
+  spectra_ = std::make_unique<std::atomic<FreeSetSpectrum*>[]>(sets);
+  for (size_t i = 0; i < sets; ++i) spectra_[i].store(nullptr, std::memory_order_relaxed);
 }
 
-double SeatingModel::LeastSpreadFactor(uint32_t freeTables) const {
-  std::atomic<double>& cached = spreadFactors_[freeTables >> 2];
-  const double known = cached.load(std::memory_order_relaxed);
-  if (known >= 0) return known;
+SeatingModel::~SeatingModel() {
+  if (!spectra_) return;
+  for (size_t i = 0, sets = size_t{1} << (n - 1); i < sets; ++i) delete spectra_[i].load();
+}
+
+const SeatingModel::FreeSetSpectrum& SeatingModel::Spectrum(uint32_t freeTables) const {
+  std::atomic<FreeSetSpectrum*>& cached = spectra_[freeTables >> 2];
+  if (const FreeSetSpectrum* known = cached.load(std::memory_order_acquire)) return *known;
   std::array<int, kMaxBalancingTables> tables{};
   int f = 0;
   for (uint32_t free = freeTables; free != 0; free &= free - 1) tables[f++] = std::countr_zero(free);
-  double factor = 0;
+  auto spectrum = std::make_unique<FreeSetSpectrum>();
   if (f >= 2) {
-    // Q projected off the constant direction, which is lifted far above the
-    // rest: the least eigenvalue left is the least over the sum-zero vectors.
+    // Q projected off the constant direction, which is lifted above all the
+    // rest (|A(d)| <= A(0)): the eigenpairs left, all but the last, are those
+    // across the sum-zero vectors.
     std::vector<double> a(static_cast<size_t>(f * f)), rowSums(f, 0);
     double total = 0, lift = 1;
     for (int u = 0; u < f; ++u)
@@ -94,10 +99,26 @@ double SeatingModel::LeastSpreadFactor(uint32_t freeTables) const {
       for (int v = 0; v < f; ++v)
         p[u * f + v] = a[u * f + v] - (rowSums[u] + rowSums[v]) / f + total / (double{1.0} * f * f) +
                        lift / f;
-    factor = std::max(0.0, SmallestEigenvalue(p, f) - 1e-9 * lift);
+    EigenPairs eigen = SymmetricEigen(std::move(p), f);
+    spectrum->pairs = f - 1;
+    spectrum->leastFactor = std::max(0.0, eigen.values[0] - 1e-9 * lift);
+    eigen.vectors.resize(static_cast<size_t>((f - 1) * f));
+    std::vector<double> sorted(f);
+    for (int i = 0; i < f - 1; ++i) {
+      spectrum->values[i] = eigen.values[i];
+      // Rearrangement: q'z is largest with both in increasing order.
+      std::copy_n(eigen.vectors.begin() + i * f, f, sorted.begin());
+      std::sort(sorted.begin(), sorted.end());
+      double most = 0;
+      for (int u = 0; u < f; ++u) most += sorted[u] * (2 * u - (f - 1));
+      spectrum->caps[i] = most * (1 + 1e-9) + 1e-9;
+    }
+    spectrum->vectors = std::move(eigen.vectors);
   }
-  cached.store(factor, std::memory_order_relaxed);
-  return factor;
+  FreeSetSpectrum* expected = nullptr;
+  if (cached.compare_exchange_strong(expected, spectrum.get(), std::memory_order_acq_rel))
+    return *spectrum.release();
+  return *expected;  // another thread was first: the same numbers
 }
 
 int64_t SeatingModel::SumOfSquares(const Seating& seating) const {

@@ -57,13 +57,31 @@ struct SeatingModel {
   // sum(M^2) of a whole seating.
   int64_t SumOfSquares(const Seating& seating) const;
 
-  // The least of z'Qz / z'z over the z that add up to 0 on a set of free tables
-  // (bits 2..N), Q the autocorrelation between them, a little less so that
-  // rounding never raises it; at least 0. Worked out once per set, by any thread.
-  double LeastSpreadFactor(uint32_t freeTables) const;
+  // The weights' autocorrelation Q between a set of free tables (bits 2..N),
+  // across the vectors z that add up to 0 over them: its eigenpairs, and for
+  // each eigenvector q the most q'z reaches when z spreads the free ranks over
+  // those tables. Worked out once per set, by any thread.
+  struct FreeSetSpectrum {
+    int pairs = 0;  // the free tables less one
+    // The least of z'Qz / z'z, a little less so that rounding never raises
+    // it; at least 0.
+    double leastFactor = 0;
+    std::array<double, kMaxBalancingTables> values{};  // increasing
+    // Each at least the most |q'z| over every way of giving the values
+    // -(f - 1), -(f - 3), ..., f - 1 to the f free tables.
+    std::array<double, kMaxBalancingTables> caps{};
+    std::vector<double> vectors;  // row i: the unit eigenvector of values[i], by free table
+  };
+  const FreeSetSpectrum& Spectrum(uint32_t freeTables) const;
+  double LeastSpreadFactor(uint32_t freeTables) const { return Spectrum(freeTables).leastFactor; }
+
+  SeatingModel(const SeatingModel&) = delete;
+  SeatingModel& operator=(const SeatingModel&) = delete;
+  ~SeatingModel();
 
  private:
-  std::unique_ptr<std::atomic<double>[]> spreadFactors_;  // by freeTables >> 2; < 0: not yet
+  // By freeTables >> 2; null: not yet.
+  std::unique_ptr<std::atomic<FreeSetSpectrum*>[]> spectra_;
 };
 
 // A seating with its score, ordered as the search keeps results: the lower

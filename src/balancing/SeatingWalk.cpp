@@ -73,6 +73,8 @@ constexpr uint64_t Factorial(int f) {
 
 // Below this many free tables the bounds cost more than the walk they save.
 constexpr int kBoundFreeTables = 3;
+// Below this many the spectral bound is not worth its cost.
+constexpr int kSpectralFreeTables = 5;
 
 // The least sum of squares of `count` integers y[i] within [low[i], high[i]]
 // that add up to `total`: raise every y to a common level, clamped to its
@@ -147,7 +149,10 @@ int64_t SeatingWalker::LowerBound(const SeatingPrefix& prefix) {
   Enter(prefix);
   const int depth = static_cast<int>(prefix.size());
   const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
-  return std::max(CoupledBound(lo, hi, n_ - 1 - depth), SpreadBound(lo, hi));
+  const int freeCount = n_ - 1 - depth;
+  int64_t bound = std::max(CoupledBound(lo, hi, freeCount), SpreadBound(lo, hi));
+  if (freeCount >= 2) bound = std::max(bound, SpectralBound(lo, hi, freeCount, INT64_MAX / 8));
+  return bound;
 }
 
 bool SeatingWalker::Walk(const SeatingPrefix& prefix) {
@@ -267,6 +272,8 @@ bool SeatingWalker::Skippable(int depth) {
   if ((depth <= 3 || depth == rootDepth_) && !Canonical(depth)) return true;
   const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
   int64_t bound = CoupledBound(lo, hi, freeCount);
+  if (bound < looseThreshold_ && freeCount >= kSpectralFreeTables)
+    bound = std::max(bound, SpectralBound(lo, hi, freeCount, looseThreshold_));
   if (bound < looseThreshold_) bound = std::max(bound, SpreadBound(lo, hi));
   if (bound >= looseThreshold_) return true;  // every deviation above the best
   // Every deviation at least the best's: only an earlier seating could win,
@@ -382,28 +389,33 @@ int64_t SeatingWalker::SpreadBound(int lo, int hi) const {
 //   2 M[k] = G[k] + L[k](z), G[k] = 2 partial[k] + (lo + hi) open weight[k],
 //   L[k](z) = sum over free tables u of c(k, u) z[u],
 //   4 sum(M^2) = sum(G^2) + 2 sum over u of g[u] z[u] + sum(L^2),
-// with g[u] = sum over k of c(k, u) G[k]. sum(L^2) >= 0, and the least of the
-// linear part over every way of giving the z to the free tables pairs the
-// largest g with the smallest z (rearrangement). All in integers.
-int64_t SeatingWalker::CoupledBound(int lo, int hi, int freeCount) const {
+// with g[u] = sum over k of c(k, u) G[k], and sum(L^2) = z'Qz, Q the weights'
+// autocorrelation between the free tables. All in integers; returns sum(G^2)
+// and writes g by free table, in increasing order of tables.
+int64_t SeatingWalker::Expansion(int lo, int hi, int64_t* g) const {
   // G[k] = 2 partial[k] + c2 open[k] with c2 = lo + hi, expanded over what Move keeps.
   const int64_t c2 = lo + hi;
-  int64_t squares = 4 * seatedSquares_ + 4 * c2 * seatedOpen_ + c2 * c2 * openSquares_;
-  std::array<int64_t, kMaxBalancingTables + 1> g{};
   int count = 0;
   for (uint32_t free = freeTables_; free != 0; free &= free - 1) {
     const int table = std::countr_zero(free);
     g[count++] = 2 * int64_t{seatedFeed_[table]} + c2 * openFeed_[table];
   }
+  return 4 * seatedSquares_ + 4 * c2 * seatedOpen_ + c2 * c2 * openSquares_;
+}
+
+// sum(L^2) >= 0, and the least of the linear part over every way of giving the
+// z to the free tables pairs the largest g with the smallest z
+// (rearrangement); z'Qz is at least the least factor of Q across sum-zero
+// vectors times |z|^2 = f (f^2 - 1) / 3, whatever the order of the z.
+int64_t SeatingWalker::CoupledBound(int lo, int hi, int freeCount) const {
+  std::array<int64_t, kMaxBalancingTables + 1> g{};
+  const int64_t squares = Expansion(lo, hi, g.data());
   // Sorted decreasing, the sum of g[i] (2 i - (f - 1)) is minus the sum of
   // |g[u] - g[v]| over the pairs: no sort, no branch.
   int64_t linear = 0;
-  for (int u = 0; u < count; ++u)
-    for (int v = u + 1; v < count; ++v) linear -= std::abs(g[u] - g[v]);
+  for (int u = 0; u < freeCount; ++u)
+    for (int v = u + 1; v < freeCount; ++v) linear -= std::abs(g[u] - g[v]);
   int64_t four = squares + 2 * linear;
-  // sum(L^2) = z'Qz, Q the weights' autocorrelation between the free tables,
-  // and the z add up to 0: at least the least factor of Q across such vectors
-  // times |z|^2 = f (f^2 - 1) / 3, whatever the order of the z.
   if ((four + 3) / 4 < looseThreshold_) {
     const double spread = model_.LeastSpreadFactor(freeTables_) *
                           (double{1.0} * freeCount * (freeCount * freeCount - 1) / 3);
@@ -412,10 +424,72 @@ int64_t SeatingWalker::CoupledBound(int lo, int hi, int freeCount) const {
   return four <= 0 ? 0 : (four + 3) / 4;
 }
 
+// The linear and the quadratic part together, through the eigenpairs (mu_i,
+// q_i) of Q across sum-zero vectors. With y_i = q_i'z and b_i = q_i'g (z adds
+// up to 0, so only g's part across sum-zero vectors counts):
+//   2 g'z + z'Qz = sum over i of mu_i y_i^2 + 2 b_i y_i,
+// where sum(y_i^2) = |z|^2 = R = f (f^2 - 1) / 3 and |y_i| <= cap_i, the most
+// q_i'z reaches over every order of the z (they are symmetric about 0, so the
+// least is -cap_i). For any s, adding s (R - sum(y_i^2)) = 0 and taking each
+// term's least over its own range gives
+//   2 g'z + z'Qz >= s R + sum over i of min over |y| <= cap_i of (mu_i - s) y^2 + 2 b_i y,
+// a bound for every s. Its best s is where sum(y_i(s)^2) = R, y_i(s) the
+// term's minimiser, a sum that grows with s: found by halving, stopping early
+// once the bound is high enough.
+int64_t SeatingWalker::SpectralBound(int lo, int hi, int freeCount, int64_t enough) const {
+  const SeatingModel::FreeSetSpectrum& spectrum = model_.Spectrum(freeTables_);
+  std::array<int64_t, kMaxBalancingTables + 1> g{};
+  const int64_t squares = Expansion(lo, hi, g.data());
+  const int pairs = spectrum.pairs;
+  std::array<double, kMaxBalancingTables> b{};
+  double bNorm = 0;
+  for (int i = 0; i < pairs; ++i) {
+    const double* q = spectrum.vectors.data() + i * freeCount;
+    double sum = 0;
+    for (int u = 0; u < freeCount; ++u) sum += q[u] * static_cast<double>(g[u]);
+    b[i] = std::abs(sum);  // the sign of b is the sign of the y it picks
+    bNorm += sum * sum;
+  }
+  const double r = double{1.0} * freeCount * (freeCount * freeCount - 1) / 3;
+  // Rounding margin: every term is far smaller than 1e6 times the sums' scale.
+  const double margin = 1e-9 * (std::abs(static_cast<double>(squares)) + spectrum.values[pairs - 1] * r +
+                                2 * std::sqrt(bNorm * r)) + 1;
+  const double need = static_cast<double>(4 * enough - squares) + margin;
+  // value(s) and the sum of the minimisers' squares at s.
+  auto at = [&](double s, double& used) {
+    double value = s * r;
+    used = 0;
+    for (int i = 0; i < pairs; ++i) {
+      const double a = spectrum.values[i] - s, cap = spectrum.caps[i];
+      if (a > 0 && b[i] < a * cap) {
+        value -= b[i] * b[i] / a;
+        used += b[i] * b[i] / (a * a);
+      } else {
+        value += a * cap * cap - 2 * b[i] * cap;
+        used += cap * cap;
+      }
+    }
+    return value;
+  };
+  double low = spectrum.values[0] - std::sqrt(bNorm / r) - 1, high = spectrum.values[pairs - 1];
+  double best = -HUGE_VAL, used = 0;
+  for (int step = 0; step < 24; ++step) {
+    const double s = step == 0 ? spectrum.values[0] : (low + high) / 2;
+    best = std::max(best, at(s, used));
+    if (best >= need) break;
+    (used < r ? low : high) = s;
+  }
+  const double four = static_cast<double>(squares) + best - margin;
+  if (!(four > 0)) return 0;
+  return static_cast<int64_t>(std::ceil(four / 4));
+}
+
 void SeatingWalker::Count(uint64_t seatings) {
   pending_ += seatings;
   if (++countsSinceFlush_ >= 4096) Flush();
-  if (shared_.stop.load(std::memory_order_relaxed)) stopped_ = true;
+  if (shared_.stop.load(std::memory_order_relaxed) ||
+      (shared_.interrupted && shared_.interrupted->load(std::memory_order_relaxed)))
+    stopped_ = true;
 }
 
 void SeatingWalker::Flush() {

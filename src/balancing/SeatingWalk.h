@@ -50,6 +50,7 @@ class SeatingWalker {
     SharedBest& best;
     std::atomic<uint64_t>& tests;     // seatings tested or skipped, by every walker
     const std::atomic<bool>& stop;    // set: walks return at once
+    const std::atomic<bool>* interrupted = nullptr;  // the same, set by a signal handler
   };
   explicit SeatingWalker(Shared shared);
   ~SeatingWalker();
@@ -73,7 +74,10 @@ class SeatingWalker {
   bool Canonical(int depth) const;
   bool NoImageBeforeBest(int depth) const;
   int64_t SpreadBound(int lo, int hi) const;
+  int64_t Expansion(int lo, int hi, int64_t* g) const;
   int64_t CoupledBound(int lo, int hi, int freeCount) const;
+  // `enough`: a bound this high skips the subtree, no need to go higher.
+  int64_t SpectralBound(int lo, int hi, int freeCount, int64_t enough) const;
   void Count(uint64_t seatings);
   void Flush();
   void Refresh();

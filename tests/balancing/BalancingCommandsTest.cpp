@@ -10,6 +10,7 @@
 
 #include "balancing/BalancingSearch.h"
 #include "platform/FileIO.h"
+#include "support/SearchPace.h"
 #include "support/TempDir.h"
 
 namespace ked {
@@ -182,20 +183,18 @@ TEST(BalanceCommandTest, InterruptedStopsCleanlyAndMemorisesNothing) {
   const std::string memory = dir.File("Equilibre.txt");
   ASSERT_TRUE(WriteFileBytes(memory, "4 1 0100 1-3-4-2-\r\n"));
   // SIGINT goes to this handler until the command puts its own in place, and
-  // comes back to it afterwards: the test process is never ended.
+  // comes back to it afterwards: the test process is never ended. Ctrl-C
+  // comes at the 200th subtree of the search.
   const auto previous = std::signal(SIGINT, CountStray);
-  std::atomic<bool> done{false};
-  std::thread interrupter([&] {
-    while (!done.load()) {
-      std::raise(SIGINT);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  });
-  const Output r = Balance({"--tables", "17", "--sessions", "3", "--s", "2,9", "--ss", "5,13,16",
-                            "--sss", "7", "--optimise", "--memory", memory});
-  done.store(true);
-  interrupter.join();
+  const Output r = [&] {
+    const test::SearchPaceScope pace([](uint64_t taken) {
+      if (taken == 200) std::raise(SIGINT);
+    });
+    return Balance({"--tables", "17", "--sessions", "3", "--s", "2,9", "--ss", "5,13,16", "--sss",
+                    "7", "--optimise", "--memory", memory});
+  }();
   std::signal(SIGINT, previous);
+  EXPECT_FALSE(stray.load());
   EXPECT_EQ(r.code, 130) << r.out << r.err;
   EXPECT_NE(r.out.find(kSearchInterruptedMessage), std::string::npos) << r.out;
   EXPECT_EQ(r.out.rfind("E 1 ", 0), 0u) << r.out;

@@ -9,6 +9,7 @@
 #include "balancing/BalancingSearch.h"
 #include "balancing/SeatingModel.h"
 #include "balancing/SeatingWalk.h"
+#include "support/SearchPace.h"
 
 namespace ked {
 namespace {
@@ -24,7 +25,7 @@ BalancingStudy Study(int tables, std::vector<std::vector<int>> rows) {
   return study;
 }
 
-// A search that takes seconds on every core: sixteen tables, flags spread.
+// Sixteen tables, flags spread: thousands of subtrees, stopped at the 200th.
 BalancingStudy LongStudy() { return Study(16, {{5}, {2, 3}, {7, 16}}); }
 
 void ExpectScored(const BalancingStudy& study) {
@@ -35,16 +36,18 @@ void ExpectScored(const BalancingStudy& study) {
   EXPECT_EQ(study.at(1).E, 1);
 }
 
-// Whatever the seated ranks, no completion goes below the bound.
+// Whatever the seated ranks, no completion goes below the bound: each of the
+// bounds, since it is their greatest.
 TEST(SeatingBoundTest, NoCompletionGoesBelowTheBound) {
   std::mt19937 random(7);
-  for (int round = 0; round < 400; ++round) {
-    const int n = 5 + round % 5;  // 5 to 9 tables
+  for (int round = 0; round < 1200; ++round) {
+    const int n = 5 + round % 6;  // 5 to 10 tables
+    const int sparseness = 2 + round / 6 % 4;  // a flag in 2, 3, 4 or 5
     BalancingStudy study;
     study.tableCount = n;
     study.sessionCount = 1 + static_cast<int>(random() % 3);
     for (int s = 1; s <= study.sessionCount; ++s)
-      for (int t = 1; t <= n; ++t) study.SetFlag(s, t, random() % 3 == 0);
+      for (int t = 1; t <= n; ++t) study.SetFlag(s, t, random() % sparseness == 0);
     const SeatingModel model(study);
     std::vector<int> tables;
     for (int t = 2; t <= n; ++t) tables.push_back(t);
@@ -94,7 +97,9 @@ TEST(RunSeatingSearchTest, AStopRequestEndsTheSearchWithTheBestSoFar) {
     SearchOptions options;
     options.threads = threads;
     options.stop = stop.get_token();
-    options.callbacks.progress = [&](uint64_t) { stop.request_stop(); };
+    const test::SearchPaceScope pace([&](uint64_t taken) {
+      if (taken == 200) stop.request_stop();
+    });
     const SearchOutcome outcome = RunSeatingSearch(study, options);
     EXPECT_FALSE(outcome.proven);
     EXPECT_LT(outcome.tests, SeatingCount(16));
@@ -108,7 +113,9 @@ TEST(RunSeatingSearchTest, AFlagSetAsBySignalHandlerStopsItToo) {
   std::atomic<bool> interrupted{false};
   SearchOptions options;
   options.stopFlag = &interrupted;
-  options.callbacks.progress = [&](uint64_t) { interrupted.store(true); };
+  const test::SearchPaceScope pace([&](uint64_t taken) {
+    if (taken == 200) interrupted.store(true);
+  });
   const SearchOutcome outcome = RunSeatingSearch(study, options);
   EXPECT_FALSE(outcome.proven);
   EXPECT_LT(outcome.tests, SeatingCount(16));

@@ -19,6 +19,7 @@
 #include "report/ReportDocument.h"
 #include "support/FakePlatform.h"
 #include "support/FileFaultScope.h"
+#include "support/SearchPace.h"
 #include "support/TempDir.h"
 #include "support/ui/WindowActivationSupport.h"
 
@@ -325,6 +326,7 @@ TEST_F(EquilibreWindowTest, PowerOffIsRequestedOnlyAfterTheStudyIsStored) {
 // Ticked, then "Arrêter": the next click on a memorised study, answered
 // "Oui", must not switch the computer off.
 TEST_F(EquilibreWindowTest, AStoppedSearchLeavesNoPowerOffBehind) {
+  const test::SearchPaceScope slowComputer(test::SearchPaceScope::Slow(3));
   ASSERT_TRUE(WriteFileBytes(MemoryPath(), "10 1 0100010010 1-2-3-4-5-6-7-8-9-10-\r\n"));
   QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
   while (tables->value() < 17) tables->stepUp();
@@ -350,6 +352,7 @@ TEST_F(EquilibreWindowTest, AStoppedSearchLeavesNoPowerOffBehind) {
 // "Fermer" during a search asks; "Non" keeps it running, "Oui" stops it: the
 // window goes, nothing is stored, the computer stays on, no box follows.
 TEST_F(EquilibreWindowTest, ClosingDuringASearchAsksThenStopsIt) {
+  const test::SearchPaceScope slowComputer(test::SearchPaceScope::Slow(3));
   QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
   while (tables->value() < 17) tables->stepUp();
   StepSessions(2);
@@ -474,6 +477,7 @@ TEST_F(EquilibreWindowTest, BeyondFifteenTablesTheUsualStudyRunsOnA64BitScale) {
 }
 
 TEST_F(EquilibreWindowTest, AStoppedStudyShowsTheBestSoFarAndStoresNothing) {
+  const test::SearchPaceScope slowComputer(test::SearchPaceScope::Slow(3));
   QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
   for (int i = 0; i < 6; ++i) tables->stepUp();
   ASSERT_EQ(window.Study().tableCount, 16);
@@ -502,10 +506,11 @@ TEST_F(EquilibreWindowTest, AStoppedStudyShowsTheBestSoFarAndStoresNothing) {
   EXPECT_EQ(fake.Count("RequestPowerOff"), 0u);
 }
 
-// A study of 17 tables that takes many seconds to prove: the window keeps
-// answering, shows the search moving, and "Arrêter" ends it with the best
-// seating found so far, unproven, memorising nothing.
+// A study of 17 tables that takes seconds to prove on a slow computer: the
+// window keeps answering, shows the search moving, and "Arrêter" ends it with
+// the best seating found so far, unproven, memorising nothing.
 TEST_F(EquilibreWindowTest, ArreterEndsALongSearchInAWindowThatStaysAlive) {
+  const test::SearchPaceScope slowComputer(test::SearchPaceScope::Slow(3));
   QSpinBox* tables = Find<QSpinBox>("UpDownNbre");
   while (tables->value() < 17) tables->stepUp();
   StepSessions(2);
