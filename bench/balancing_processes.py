@@ -34,6 +34,12 @@ NAMED = [
     "--tables 17 --sessions 1 --s 4,8,11",
     "--tables 16 --sessions 3 --s 5 --ss 2,3 --sss 7,16",
     "--tables 14 --sessions 1 --s 4,8,11",
+    # The worst the random studies had found before the spectral bound, and
+    # the worst after it.
+    "--tables 16 --sessions 2 --s 4,6,10,14 --ss 6",
+    "--tables 15 --sessions 1 --s 2,7,9,12",
+    "--tables 17 --sessions 2 --s 6,7,16,17 --ss 1,2,5,12",
+    "--tables 16 --sessions 2 --s 2 --ss 4,6,8,9",
 ]
 
 

@@ -451,9 +451,11 @@ int64_t SeatingWalker::SpectralBound(int lo, int hi, int freeCount, int64_t enou
     bNorm += sum * sum;
   }
   const double r = double{1.0} * freeCount * (freeCount * freeCount - 1) / 3;
-  // Rounding margin: every term is far smaller than 1e6 times the sums' scale.
-  const double margin = 1e-9 * (std::abs(static_cast<double>(squares)) + spectrum.values[pairs - 1] * r +
-                                2 * std::sqrt(bNorm * r)) + 1;
+  // Rounding margin: the eigenpairs and the sums carry relative errors near
+  // 1e-15, so 1e-9 of the largest term, and one unit more, covers them.
+  const double scale = std::abs(static_cast<double>(squares)) +
+                       std::abs(spectrum.values[pairs - 1]) * r + 2 * std::sqrt(bNorm * r);
+  const double margin = 1e-9 * scale + 1;
   const double need = static_cast<double>(4 * enough - squares) + margin;
   // value(s) and the sum of the minimisers' squares at s.
   auto at = [&](double s, double& used) {

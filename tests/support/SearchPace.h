@@ -12,7 +12,9 @@ namespace ked::test {
 // While it lives, every balancing search calls `pace` before each subtree.
 class SearchPaceScope {
  public:
-  explicit SearchPaceScope(std::function<void(uint64_t taken)> pace) { SetSearchPace(std::move(pace)); }
+  explicit SearchPaceScope(std::function<void(uint64_t taken)> pace) {
+    SetSearchPace(std::move(pace));
+  }
   ~SearchPaceScope() { SetSearchPace(nullptr); }
   SearchPaceScope(const SearchPaceScope&) = delete;
   SearchPaceScope& operator=(const SearchPaceScope&) = delete;
@@ -20,7 +22,9 @@ class SearchPaceScope {
   // Each subtree takes `milliseconds` more: thousands of subtrees make
   // seconds, stopped within one of them.
   static std::function<void(uint64_t)> Slow(int milliseconds) {
-    return [milliseconds](uint64_t) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
+    return [milliseconds](uint64_t) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    };
   }
 };
 
