@@ -61,6 +61,16 @@ SeatingModel::SeatingModel(const BalancingStudy& study) : n(study.tableCount) {
   // seating: with A flat off 0, every seating has the same sum of squares.
   allAlike = std::all_of(autocorrelation.begin() + 1, autocorrelation.begin() + n,
                          [&](int64_t a) { return a == autocorrelation[1]; });
+  for (int g = 2; g < n && !allAlike && classCount == 0; ++g) {
+    if (n % g != 0) continue;
+    bool classes = autocorrelation[g] != 0;
+    for (int d = 1; d < n && classes; ++d)
+      classes = autocorrelation[d] == (d % g == 0 ? autocorrelation[g] : 0);
+    if (classes) {
+      classCount = g;
+      classFactor = autocorrelation[g];
+    }
+  }
   const size_t sets = size_t{1} << (n - 1);
   spectra_ = std::make_unique<std::atomic<FreeSetSpectrum*>[]>(sets);
   for (size_t i = 0; i < sets; ++i) spectra_[i].store(nullptr, std::memory_order_relaxed);

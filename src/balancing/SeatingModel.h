@@ -38,6 +38,16 @@ struct SeatingModel {
   // sum(M^2) = sum over tables t, u of A(u - t) E[t] E[u]: the weights' round
   // autocorrelation, by distance.
   std::array<int64_t, kMaxBalancingTables> autocorrelation{};
+  // When the autocorrelation is 0 between tables of different classes (their
+  // numbers modulo classCount) and classFactor between any two tables of one
+  // class,
+  //   sum(M^2) = (A(0) - classFactor) sum(E^2) + classFactor sum over classes
+  //              of (the sum of its ranks)^2,
+  // whatever the order of the ranks within each class: countless seatings
+  // then score alike, which only a bound on the class sums tells apart.
+  // 0: not so.
+  int classCount = 0;
+  int64_t classFactor = 0;
 
   // By tables t, u: sum over the sums k of the weight of t in k times that of
   // u in k. Seating rank r at t adds r times this to what u's sums hold.

@@ -152,6 +152,7 @@ int64_t SeatingWalker::LowerBound(const SeatingPrefix& prefix) {
   const int freeCount = n_ - 1 - depth;
   int64_t bound = std::max(CoupledBound(lo, hi, freeCount), SpreadBound(lo, hi));
   if (freeCount >= 2) bound = std::max(bound, SpectralBound(lo, hi, freeCount, INT64_MAX / 8));
+  if (model_.classCount > 0) bound = std::max(bound, ClassBound(lo, hi));
   return bound;
 }
 
@@ -271,7 +272,8 @@ bool SeatingWalker::Skippable(int depth) {
   // The triple is known from depth 3 on: deeper nodes below a canonical one are.
   if ((depth <= 3 || depth == rootDepth_) && !Canonical(depth)) return true;
   const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
-  int64_t bound = CoupledBound(lo, hi, freeCount);
+  int64_t bound = model_.classCount > 0 ? ClassBound(lo, hi) : 0;
+  if (bound < looseThreshold_) bound = std::max(bound, CoupledBound(lo, hi, freeCount));
   if (bound < looseThreshold_ && freeCount >= kSpectralFreeTables)
     bound = std::max(bound, SpectralBound(lo, hi, freeCount, looseThreshold_));
   if (bound < looseThreshold_) bound = std::max(bound, SpreadBound(lo, hi));
@@ -382,6 +384,30 @@ int64_t SeatingWalker::SpreadBound(int lo, int hi) const {
     high[k] = partial_[k] + openWeight_[k] * hi - offset;
   }
   return Fill(low.data() + 1, high.data() + 1, n_, model_.totalSum);
+}
+
+// Tables in classes (SeatingModel::classCount): sum(M^2) is a constant plus
+// classFactor times the sum of the squares of the class sums. A class with k
+// free tables adds k of the free ranks lo..hi to what it holds, at least the k
+// smallest, at most the k largest; the class sums add up to the sum of every
+// rank, and Fill gives the least sum of squares of such a row.
+int64_t SeatingWalker::ClassBound(int lo, int hi) const {
+  const int classes = model_.classCount;
+  std::array<int32_t, kMaxBalancingTables> low{}, high{}, open{};
+  for (int t = 1; t <= n_; ++t) {
+    const int c = (t - 1) % classes;
+    low[c] += seating_[t];
+    if (seating_[t] == 0) ++open[c];
+  }
+  for (int c = 0; c < classes; ++c) {
+    high[c] = low[c] + Run(hi + 1 - open[c], hi + 1);
+    low[c] += Run(lo, lo + open[c]);
+  }
+  const int64_t n = n_;
+  const int64_t fill = Fill(low.data(), high.data(), classes, n * (n + 1) / 2);
+  if (fill == INT64_MAX) return INT64_MAX;
+  return (model_.autocorrelation[0] - model_.classFactor) * (n * (n + 1) * (2 * n + 1) / 6) +
+         model_.classFactor * fill;
 }
 
 // The sums together. Write each free rank r = c + z / 2 with c = (lo + hi) / 2,

@@ -74,6 +74,7 @@ class SeatingWalker {
   bool Canonical(int depth) const;
   bool NoImageBeforeBest(int depth) const;
   int64_t SpreadBound(int lo, int hi) const;
+  int64_t ClassBound(int lo, int hi) const;
   int64_t Expansion(int lo, int hi, int64_t* g) const;
   int64_t CoupledBound(int lo, int hi, int freeCount) const;
   // `enough`: a bound this high skips the subtree, no need to go higher.

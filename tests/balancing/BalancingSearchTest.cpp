@@ -318,6 +318,13 @@ TEST(SearchBestSeatingTest, SameResultAsThePlainSearchOnSpecialShapes) {
       {8, {{1}, {5}}},
       {9, {{1}, {2}, {3}}},
       {10, {{6}, {5}}},
+      // Tables in classes, every order within a class alike: the search has
+      // to tell the class sums apart.
+      {8, {{3, 5, 7}}},
+      {10, {{3, 5, 7, 9}}},
+      {10, {{3, 7}, {5, 9}}},
+      {9, {{4, 7}}},
+      {8, {{1, 3, 5, 7}}},
   };
   std::mt19937 random(99);
   for (const Shape& shape : shapes) {

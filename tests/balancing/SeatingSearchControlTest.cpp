@@ -41,13 +41,22 @@ void ExpectScored(const BalancingStudy& study) {
 TEST(SeatingBoundTest, NoCompletionGoesBelowTheBound) {
   std::mt19937 random(7);
   for (int round = 0; round < 1200; ++round) {
-    const int n = 5 + round % 6;  // 5 to 10 tables
+    const int size = 5 + round % 6;  // 5 to 10 tables
     const int sparseness = 2 + round / 6 % 4;  // a flag in 2, 3, 4 or 5
     BalancingStudy study;
-    study.tableCount = n;
+    study.tableCount = size;
     study.sessionCount = 1 + static_cast<int>(random() % 3);
     for (int s = 1; s <= study.sessionCount; ++s)
-      for (int t = 1; t <= n; ++t) study.SetFlag(s, t, random() % sparseness == 0);
+      for (int t = 1; t <= size; ++t) study.SetFlag(s, t, random() % sparseness == 0);
+    // Every tenth study has its tables in classes.
+    if (round % 10 == 9) {
+      const std::vector<std::vector<int>> inClasses[] = {{{3, 5, 7}}, {{1, 3, 5, 7}}, {{4, 7}},
+                                                         {{3, 5, 7, 9}}};
+      const int tableCounts[] = {8, 8, 9, 10};
+      const int pick = static_cast<int>(random() % 4);
+      study = Study(tableCounts[pick], inClasses[pick]);
+    }
+    const int n = study.tableCount;
     const SeatingModel model(study);
     std::vector<int> tables;
     for (int t = 2; t <= n; ++t) tables.push_back(t);
@@ -74,6 +83,31 @@ TEST(SeatingBoundTest, NoCompletionGoesBelowTheBound) {
     std::atomic<bool> stop{false};
     SeatingWalker walker({model, best, tests, stop});
     ASSERT_LE(walker.LowerBound(prefix), least) << StudyKey(study) << " depth " << depth;
+  }
+}
+
+// The studies whose tables fall into classes, every order within a class
+// scoring alike, are told apart from the rest.
+TEST(SeatingModelTest, FindsTablesInClasses) {
+  struct Case {
+    int tables;
+    std::vector<std::vector<int>> rows;
+    int classes;
+  };
+  const Case cases[] = {
+      {14, {{5, 9, 11, 13}}, 2},  // within each class of 7, a difference set
+      {14, {{5, 13}, {9, 11}}, 2},
+      {15, {{4, 7, 10, 13}}, 3},
+      {16, {{5, 9, 13}}, 4},
+      {8, {{1, 3, 5, 7}}, 2},
+      {14, {{5, 9, 11}}, 2},      // another difference set of 7
+      {14, {{5, 9}}, 0},          // in classes, but the order within them counts
+      {10, {{6}, {5}}, 0},
+      {7, {{1, 2, 4}}, 0},        // every seating alike: nothing to tell apart
+  };
+  for (const Case& c : cases) {
+    const SeatingModel model(Study(c.tables, c.rows));
+    EXPECT_EQ(model.classCount, c.classes) << StudyKey(Study(c.tables, c.rows));
   }
 }
 
