@@ -473,7 +473,7 @@ int64_t SeatingWalker::SpectralBound(int lo, int hi, int freeCount, int64_t enou
     const double* q = spectrum.vectors.data() + i * freeCount;
     double sum = 0;
     for (int u = 0; u < freeCount; ++u) sum += q[u] * static_cast<double>(g[u]);
-    b[i] = std::abs(sum);  // the sign of b is the sign of the y it picks
+    b[i] = std::abs(sum);  // y ranges over -cap..cap: only |b| counts
     bNorm += sum * sum;
   }
   const double r = double{1.0} * freeCount * (freeCount * freeCount - 1) / 3;
