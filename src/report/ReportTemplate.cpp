@@ -137,6 +137,17 @@ bool SameObjectLine(const TemplateObject& a, const TemplateObject& b) {
   return a.item == b.item && a.format == b.format && a.fit == b.fit && a.visibleIf == b.visibleIf;
 }
 
+ReportTemplate WithoutSourceLines(ReportTemplate model) {
+  for (TemplatePage& page : model.pages) {
+    page.sourceLine = 0;
+    for (TemplateBand& band : page.bands) {
+      band.sourceLine = 0;
+      for (TemplateObject& object : band.objects) object.sourceLine = 0;
+    }
+  }
+  return model;
+}
+
 std::string WritePageLine(const TemplatePage& page) {
   std::string size = FormatNumber(page.widthMm) + " " + FormatNumber(page.heightMm);
   for (const auto& p : kPapers) {

@@ -68,6 +68,10 @@ bool SamePageLine(const TemplatePage& a, const TemplatePage& b);
 bool SameBandLine(const TemplateBand& a, const TemplateBand& b);
 bool SameObjectLine(const TemplateObject& a, const TemplateObject& b);
 
+// The template as its content alone, without the lines its parts were read
+// from: two readings of the same content compare equal.
+ReportTemplate WithoutSourceLines(ReportTemplate model);
+
 // The statement lines, without indentation or line end.
 std::string WritePageLine(const TemplatePage& page);
 std::string WriteBandLine(const TemplateBand& band);

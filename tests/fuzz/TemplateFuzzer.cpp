@@ -19,19 +19,6 @@
 
 namespace {
 using namespace ked;
-
-// The template without the lines its parts were read from.
-ReportTemplate Unplaced(ReportTemplate model) {
-  for (TemplatePage& page : model.pages) {
-    page.sourceLine = 0;
-    for (TemplateBand& band : page.bands) {
-      band.sourceLine = 0;
-      for (TemplateObject& object : band.objects) object.sourceLine = 0;
-    }
-  }
-  return model;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -70,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string rewritten = RewriteTemplate(text, *model);
   const auto reread = ParseTemplate(rewritten, error);
-  KED_FUZZ_CHECK(reread && Unplaced(*reread) == Unplaced(*model),
+  KED_FUZZ_CHECK(reread && WithoutSourceLines(*reread) == WithoutSourceLines(*model),
                  "la réécriture du modèle inchangé ne se relit pas pareille");
 
   ReportDocument document;

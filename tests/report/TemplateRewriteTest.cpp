@@ -29,18 +29,6 @@ ReportTemplate Parse(const std::string& text) {
   return model.value_or(ReportTemplate{});
 }
 
-// The model without the lines its parts were read from.
-ReportTemplate Content(ReportTemplate model) {
-  for (auto& page : model.pages) {
-    page.sourceLine = 0;
-    for (auto& band : page.bands) {
-      band.sourceLine = 0;
-      for (auto& object : band.objects) object.sourceLine = 0;
-    }
-  }
-  return model;
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -90,7 +78,7 @@ TEST(TemplateRewrite, AnEditChangesItsOwnLineOnly) {
     EXPECT_EQ(after[i], "  text 2.5 7 30 6 valign bottom \"Compétition :\"");  // no font added
   }
   EXPECT_EQ(changed, 1);
-  EXPECT_EQ(Content(Parse(written)), Content(model));
+  EXPECT_EQ(WithoutSourceLines(Parse(written)), WithoutSourceLines(model));
 }
 
 TEST(TemplateRewrite, ExplicitOptionsOfAnEditedLineStay) {
@@ -175,7 +163,8 @@ TEST(TemplateRewrite, RandomEditsReadBackAndKeepUntouchedLines) {
         }
       }
       const std::string written = RewriteTemplate(text, model);
-      ASSERT_EQ(Content(Parse(written)), Content(model)) << path << " round " << round << "\n" << written;
+      ASSERT_EQ(WithoutSourceLines(Parse(written)), WithoutSourceLines(model))
+          << path << " round " << round << "\n" << written;
       const auto lines = Lines(written);
       for (const auto& band : Parse(text).pages[0].bands)
         for (const auto& object : band.objects) {
