@@ -176,7 +176,6 @@ SearchOutcome RunSeatingSearch(BalancingStudy& study, const SearchOptions& optio
       std::unique_lock lock(doneMutex);
       finished = doneSignal.wait_for(lock, std::chrono::milliseconds(25), [&] { return running == 0; });
     }
-    if (options.stopFlag && options.stopFlag->load()) stop.store(true, std::memory_order_relaxed);
     showBest();
     report(tests.load(std::memory_order_relaxed));
   }

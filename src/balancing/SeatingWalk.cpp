@@ -150,8 +150,9 @@ int64_t SeatingWalker::LowerBound(const SeatingPrefix& prefix) {
   const int depth = static_cast<int>(prefix.size());
   const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
   const int freeCount = n_ - 1 - depth;
-  int64_t bound = std::max(CoupledBound(lo, hi, freeCount), SpreadBound(lo, hi));
-  if (freeCount >= 2) bound = std::max(bound, SpectralBound(lo, hi, freeCount, INT64_MAX / 8));
+  const Expanded expanded = Expansion(lo, hi);
+  int64_t bound = std::max(CoupledBound(expanded, freeCount), SpreadBound(lo, hi));
+  if (freeCount >= 2) bound = std::max(bound, SpectralBound(expanded, freeCount, INT64_MAX / 8));
   if (model_.classCount > 0) bound = std::max(bound, ClassBound(lo, hi));
   return bound;
 }
@@ -273,9 +274,12 @@ bool SeatingWalker::Skippable(int depth) {
   if ((depth <= 3 || depth == rootDepth_) && !Canonical(depth)) return true;
   const int lo = 2 + depth / 2, hi = n_ - (depth + 1) / 2;
   int64_t bound = model_.classCount > 0 ? ClassBound(lo, hi) : 0;
-  if (bound < looseThreshold_) bound = std::max(bound, CoupledBound(lo, hi, freeCount));
-  if (bound < looseThreshold_ && freeCount >= kSpectralFreeTables)
-    bound = std::max(bound, SpectralBound(lo, hi, freeCount, looseThreshold_));
+  if (bound < looseThreshold_) {
+    const Expanded expanded = Expansion(lo, hi);
+    bound = std::max(bound, CoupledBound(expanded, freeCount));
+    if (bound < looseThreshold_ && freeCount >= kSpectralFreeTables)
+      bound = std::max(bound, SpectralBound(expanded, freeCount, looseThreshold_));
+  }
   if (bound < looseThreshold_) bound = std::max(bound, SpreadBound(lo, hi));
   if (bound >= looseThreshold_) return true;  // every deviation above the best
   // Every deviation at least the best's: only an earlier seating could win,
@@ -416,32 +420,32 @@ int64_t SeatingWalker::ClassBound(int lo, int hi) const {
 //   L[k](z) = sum over free tables u of c(k, u) z[u],
 //   4 sum(M^2) = sum(G^2) + 2 sum over u of g[u] z[u] + sum(L^2),
 // with g[u] = sum over k of c(k, u) G[k], and sum(L^2) = z'Qz, Q the weights'
-// autocorrelation between the free tables. All in integers; returns sum(G^2)
-// and writes g by free table, in increasing order of tables.
-int64_t SeatingWalker::Expansion(int lo, int hi, int64_t* g) const {
+// autocorrelation between the free tables. All in integers: sum(G^2) and g.
+SeatingWalker::Expanded SeatingWalker::Expansion(int lo, int hi) const {
+  Expanded expanded;
   // G[k] = 2 partial[k] + c2 open[k] with c2 = lo + hi, expanded over what Move keeps.
   const int64_t c2 = lo + hi;
   int count = 0;
   for (uint32_t free = freeTables_; free != 0; free &= free - 1) {
     const int table = std::countr_zero(free);
-    g[count++] = 2 * int64_t{seatedFeed_[table]} + c2 * openFeed_[table];
+    expanded.g[count++] = 2 * int64_t{seatedFeed_[table]} + c2 * openFeed_[table];
   }
-  return 4 * seatedSquares_ + 4 * c2 * seatedOpen_ + c2 * c2 * openSquares_;
+  expanded.squares = 4 * seatedSquares_ + 4 * c2 * seatedOpen_ + c2 * c2 * openSquares_;
+  return expanded;
 }
 
 // sum(L^2) >= 0, and the least of the linear part over every way of giving the
 // z to the free tables pairs the largest g with the smallest z
 // (rearrangement); z'Qz is at least the least factor of Q across sum-zero
 // vectors times |z|^2 = f (f^2 - 1) / 3, whatever the order of the z.
-int64_t SeatingWalker::CoupledBound(int lo, int hi, int freeCount) const {
-  std::array<int64_t, kMaxBalancingTables + 1> g{};
-  const int64_t squares = Expansion(lo, hi, g.data());
+int64_t SeatingWalker::CoupledBound(const Expanded& expanded, int freeCount) const {
+  const auto& g = expanded.g;
   // Sorted decreasing, the sum of g[i] (2 i - (f - 1)) is minus the sum of
   // |g[u] - g[v]| over the pairs: no sort, no branch.
   int64_t linear = 0;
   for (int u = 0; u < freeCount; ++u)
     for (int v = u + 1; v < freeCount; ++v) linear -= std::abs(g[u] - g[v]);
-  int64_t four = squares + 2 * linear;
+  int64_t four = expanded.squares + 2 * linear;
   if ((four + 3) / 4 < looseThreshold_) {
     const double spread = model_.LeastSpreadFactor(freeTables_) *
                           (double{1.0} * freeCount * (freeCount * freeCount - 1) / 3);
@@ -462,10 +466,10 @@ int64_t SeatingWalker::CoupledBound(int lo, int hi, int freeCount) const {
 // a bound for every s. Its best s is where sum(y_i(s)^2) = R, y_i(s) the
 // term's minimiser, a sum that grows with s: found by halving, stopping early
 // once the bound is high enough.
-int64_t SeatingWalker::SpectralBound(int lo, int hi, int freeCount, int64_t enough) const {
+int64_t SeatingWalker::SpectralBound(const Expanded& expanded, int freeCount, int64_t enough) const {
   const SeatingModel::FreeSetSpectrum& spectrum = model_.Spectrum(freeTables_);
-  std::array<int64_t, kMaxBalancingTables + 1> g{};
-  const int64_t squares = Expansion(lo, hi, g.data());
+  const auto& g = expanded.g;
+  const int64_t squares = expanded.squares;
   const int pairs = spectrum.pairs;
   std::array<double, kMaxBalancingTables> b{};
   double bNorm = 0;

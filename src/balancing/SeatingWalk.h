@@ -75,10 +75,15 @@ class SeatingWalker {
   bool NoImageBeforeBest(int depth) const;
   int64_t SpreadBound(int lo, int hi) const;
   int64_t ClassBound(int lo, int hi) const;
-  int64_t Expansion(int lo, int hi, int64_t* g) const;
-  int64_t CoupledBound(int lo, int hi, int freeCount) const;
+  // 4 sum(M^2) = squares + 2 g'z + z'Qz over the free tables (see Expansion).
+  struct Expanded {
+    int64_t squares = 0;
+    std::array<int64_t, kMaxBalancingTables + 1> g{};  // by free table, in increasing order
+  };
+  Expanded Expansion(int lo, int hi) const;
+  int64_t CoupledBound(const Expanded& expanded, int freeCount) const;
   // `enough`: a bound this high skips the subtree, no need to go higher.
-  int64_t SpectralBound(int lo, int hi, int freeCount, int64_t enough) const;
+  int64_t SpectralBound(const Expanded& expanded, int freeCount, int64_t enough) const;
   void Count(uint64_t seatings);
   void Flush();
   void Refresh();
