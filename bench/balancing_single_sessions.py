@@ -11,8 +11,9 @@ then the count and the ten slowest of those.
 """
 import argparse
 import itertools
-import subprocess
 import time
+
+from balancing_processes import Run
 
 
 def main():
@@ -25,18 +26,14 @@ def main():
     for tables in (14, 15, 16, 17):
         for size in (1, 2, 3, 4):
             for positions in itertools.combinations(range(1, tables + 1), size):
-                arguments = ["--tables", str(tables), "--sessions", "1",
-                             "--s", ",".join(map(str, positions))]
-                start = time.perf_counter()
-                out = subprocess.run([args.cli, "balance", *arguments, "--optimise", "--threads", "2"],
-                                     capture_output=True, text=True).stdout
-                wall = time.perf_counter() - start
+                arguments = f"--tables {tables} --sessions 1 --s {','.join(map(str, positions))}"
+                run = Run(args.cli, arguments, 2)
                 count += 1
-                worst = max(worst, (wall, " ".join(arguments)))
-                unproven += "\ntests " not in out
-                if wall > args.limit or "\ntests " not in out:
-                    slow.append((wall, " ".join(arguments)))
-                    print(f"{wall:.3f} {' '.join(arguments)}", flush=True)
+                worst = max(worst, (run.wall, arguments))
+                unproven += not run.proven
+                if run.wall > args.limit or not run.proven:
+                    slow.append((run.wall, arguments))
+                    print(f"{run.wall:.3f} {arguments}" + ("" if run.proven else " NOT PROVEN"), flush=True)
     print(f"{count} studies in {time.time() - began:.0f} s; the slowest {worst[0]:.3f} s "
           f"({worst[1]}); slower than {args.limit} s or not proven: {len(slow)}, not proven: {unproven}")
     for wall, arguments in sorted(slow, reverse=True)[:10]:
