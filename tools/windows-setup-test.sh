@@ -30,6 +30,17 @@ fail() {
 find_window() {
   timeout "$1" xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -1 || true
 }
+# capture WINDOW FILE: the window once Wine has painted it. A window just mapped
+# may still be one flat colour for a few seconds on a busy machine: the capture
+# is taken again until it shows more than a handful of colours.
+capture() {
+  for _ in $(seq 40); do
+    import -window "$1" "$2" 2>/dev/null &&
+      [ "$(identify -format %k "$2" 2>/dev/null || echo 0)" -gt 8 ] && return 0
+    sleep 0.5
+  done
+  fail "la fenêtre $1 reste vide : $2"
+}
 # Every Wine step is bounded: a hang fails the test instead of blocking it.
 wine_cmd() { timeout 120 wine "$@" 2>/dev/null | tr -d '\r' || true; }
 # keys WINDOW KEY...: the keys to that window, once it is the active one. A
@@ -122,7 +133,7 @@ main=$(find_window 30 'Utilitaire pour')
 elapsed=$(awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
 step "fenêtre principale « $(xdotool getwindowname "$main") » en $elapsed s"
 sleep 2
-import -window "$main" "$shots/main.png"
+capture "$main" "$shots/main.png"
 
 step "fenêtre des poules (menu « par Quatre » > « Poule : Ordre des Tours »)"
 keys "$main" alt+q t
@@ -144,18 +155,18 @@ caption=$(xdotool getwindowname "$pool")
 [ "$caption" != "$empty_caption" ] || fail "la liste des 18 équipes n'a pas été chargée"
 step "poule chargée : « $caption »"
 sleep 2
-import -window "$pool" "$shots/pool.png"
+capture "$pool" "$shots/pool.png"
 # The 18 teams' optimised order, computed at loading: its tab.
 timeout 20 xdotool mousemove --window "$pool" 360 75 click 1 || fail "onglet « Ordre des Tours Optimisé »"
 sleep 2
-import -window "$pool" "$shots/pool-optimised.png"
+capture "$pool" "$shots/pool-optimised.png"
 
 step "fenêtre de l'équilibrage (menu « par Paires » > « Serpentin Optimisé »)"
 keys "$main" alt+p Down Down Return
 balancing=$(find_window 20 'Equilibrage des Sections')
 [ -n "$balancing" ] || fail "la fenêtre de l'équilibrage ne s'ouvre pas"
 sleep 2
-import -window "$balancing" "$shots/balancing.png"
+capture "$balancing" "$shots/balancing.png"
 
 step "deuxième démarrage : il passe la main à la copie ouverte et s'arrête"
 if ! (cd "$WINEPREFIX/drive_c" &&
