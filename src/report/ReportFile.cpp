@@ -19,7 +19,11 @@ std::string WriteReportFile(const ReportDocument& document) {
   out += "template " + Quote(document.templatePath) + "\n";
   for (const auto& page : document.pages) {
     out += "page " + FormatNumber(page.widthMm) + " " + FormatNumber(page.heightMm) + "\n";
-    for (const auto& item : page.items) out += "  " + WriteObjectLine(TemplateObject{.item = item}) + "\n";
+    for (const auto& item : page.items) {
+      TemplateObject object;
+      object.item = item;
+      out += "  " + WriteObjectLine(object) + "\n";
+    }
   }
   return out;
 }

@@ -80,7 +80,8 @@ struct ProgressLog {
   OptimiseProgress Sink() {
     return {[this](bool v) { shows.push_back(v ? "show" : "hide"); },
             [this](uint64_t m) { maximum = m; },
-            [this](uint64_t p) { positions.push_back(p); }};
+            [this](uint64_t p) { positions.push_back(p); },
+            {}};
   }
 };
 

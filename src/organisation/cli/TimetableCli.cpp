@@ -47,7 +47,7 @@ std::optional<int> ReadDate(const std::string& text) {
 std::optional<std::string> ReadStart(const std::string& text) {
   const auto seconds = ParseTypedTime(text);
   if (!seconds || *seconds % 60 != 0) return std::nullopt;
-  char buf[8];
+  char buf[16];  // room for any int, though a typed time stays under 24 hours
   std::snprintf(buf, sizeof buf, "%02d:%02d", *seconds / 3600, *seconds / 60 % 60);
   return std::string(buf);
 }
