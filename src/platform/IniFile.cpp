@@ -62,6 +62,17 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// A value as its line holds it: a value that reading would change (blanks at
+// either end are trimmed, a pair of quotes around it taken off) goes between
+// double quotes, which reading takes off again; any other value is written bare.
+std::string StoredValue(std::string value) {
+  const bool blankAtEnd = !value.empty() && (value.front() == ' ' || value.front() == '\t' ||
+                                             value.back() == ' ' || value.back() == '\t');
+  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                      value.back() == value.front();
+  return blankAtEnd || quoted ? '"' + value + '"' : value;
+}
+
 }  // namespace
 
 IniIndex::IniIndex(std::string content)
@@ -122,7 +133,7 @@ std::string IniWithValues(const std::string& content, const std::vector<IniEntry
   for (const IniEntry& e : entries) {
     const std::string sectionBytes = OneLine(Utf8ToCp1252(e.section));
     const std::string keyBytes = OneLine(Utf8ToCp1252(e.key));
-    const std::string entry = keyBytes + "=" + OneLine(Utf8ToCp1252(e.value));
+    const std::string entry = keyBytes + "=" + StoredValue(OneLine(Utf8ToCp1252(e.value)));
     const std::string sectionName = Folded(sectionBytes);
     const std::string keyName = Folded(keyBytes);
     const auto entryKey = ParseKeyLine(entry);

@@ -59,6 +59,34 @@ TEST(IniWithValue, NewSectionIsAppended) {
   EXPECT_EQ(IniWithValue("", "Entité", "Ct_Nm1", "é"), "[Entit\xE9]\r\nCt_Nm1=\xE9\r\n");
 }
 
+// A value reads back as it was written, whatever quotes or blanks end it: only
+// a value that reading would change is written between quotes.
+TEST(IniWithValue, EveryValueReadsBackAsWritten) {
+  struct Case {
+    std::string value;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"Comité Ouest", "x=Comit\xE9 Ouest"},
+      {"l'Étoile", "x=l'\xC9toile"},
+      {"\"Comité\"", "x=\"\"Comit\xE9\"\""},
+      {"'Ouest'", "x=\"'Ouest'\""},
+      {"'a=b \"  x  '", "x=\"'a=b \"  x  '\""},
+      {"\"Ouest'", "x=\"Ouest'"},
+      {"\"", "x=\""},
+      {"  de Lutèce ", "x=\"  de Lut\xE8" "ce \""},
+      {"\tx", "x=\"\tx\""},
+      {"", "x="},
+  };
+  for (const Case& c : cases) {
+    const std::string file = IniWithValue("[A]\r\n", "A", "x", c.value);
+    EXPECT_EQ(file, "[A]\r\n" + c.line + "\r\n") << c.value;
+    EXPECT_EQ(IniLookup(file, "A", "x"), c.value) << c.value;
+    // Saved again as read, it stays as it is.
+    EXPECT_EQ(IniWithValue(file, "A", "x", *IniLookup(file, "A", "x")), file) << c.value;
+  }
+}
+
 // Many entries at once give what writing them one by one gives, including
 // the entries that meet the lines the earlier ones added.
 TEST(IniWithValues, ManyEntriesAsIfWrittenInTurn) {
@@ -95,8 +123,9 @@ TEST(IniWithValues, ManyEntriesAsIfWrittenInTurn) {
   for (const Case& c : cases) {
     EXPECT_EQ(IniWithValues(c.before, c.entries), c.after) << c.what;
     // Every key of the file before reads the same after, but those written.
-    if (IniLookup(c.before, "A", "x") && c.entries.front().key != "x")
+    if (IniLookup(c.before, "A", "x") && c.entries.front().key != "x") {
       EXPECT_EQ(IniLookup(c.after, "A", "x"), IniLookup(c.before, "A", "x")) << c.what;
+    }
     std::string inTurn = c.before;
     for (const IniEntry& e : c.entries) inTurn = IniWithValue(inTurn, e.section, e.key, e.value);
     EXPECT_EQ(inTurn, c.after) << c.what;
