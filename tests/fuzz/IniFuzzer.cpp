@@ -2,7 +2,8 @@
 // any encoding: the index, the lookups and the writes merged into the file.
 // A key reads the same through the index, through a lookup on the text and
 // from the file; a write gives its keys their new values and leaves every other
-// key as it was, adds no line but the keys (and sections) written and takes
+// key as it was, a value written reads back as it was (quotes and blanks at
+// its ends too), adds no line but the keys (and sections) written and takes
 // none but theirs; writing the same values again changes nothing; nothing is
 // written beside the file but its lock.
 #include <algorithm>
@@ -88,9 +89,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    {"MiseAjour", "NoValide", "1"},
                                    {"MiseAjour", "Date", "14/12/2026"}};
   // (A name with a line break cannot be written as it is: the write makes it a blank.)
+  // Its value is another key's, as read, quotes and blanks included: a value
+  // written reads back as it was. (Except after a key that starts with "[": a
+  // "]" in its value makes its line a section's, in any ini file.)
+  const auto OneLine = [](const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; };
   for (std::size_t i = 4; i < names.size(); ++i)
-    if ((names[i].first + names[i].second).find_first_of("\r\n") == std::string::npos) {
-      entries.push_back({names[i].first, names[i].second, "valeur « écrite »"});
+    if (OneLine(names[i].first + names[i].second)) {
+      const std::optional<std::string>& other = before[(i + 1) % names.size()];
+      const bool opensSection = names[i].second.starts_with('[') && other &&
+                                other->find(']') != std::string::npos;
+      entries.push_back({names[i].first, names[i].second,
+                         other && OneLine(*other) && !opensSection ? *other : "valeur « écrite »"});
       break;
     }
   const FileResult written = WriteIniValues(entries, file);
@@ -123,8 +132,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& [line, count] : added) {
     if (count == 0) continue;
     bool ours = false;
-    for (const IniEntry& e : entries)
-      ours = ours || line == Utf8ToCp1252(e.key + "=" + e.value) || line == "[" + Utf8ToCp1252(e.section) + "]";
+    // A key's line: its name, then its value as it reads (quoted or bare).
+    for (const IniEntry& e : entries) {
+      const std::string start = Utf8ToCp1252(e.key) + "=";
+      ours = ours || (line.compare(0, start.size(), start) == 0 &&
+                      IniLookup("[s]\r\n" + line, "s", e.key) == e.value) ||
+             line == "[" + Utf8ToCp1252(e.section) + "]";
+    }
     KED_FUZZ_CHECK(ours, "l'écriture a ajouté une ligne qui n'est pas une clé écrite : " + line);
     addedLines += count;
   }
