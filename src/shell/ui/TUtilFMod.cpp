@@ -298,12 +298,15 @@ void TUtilFMod::Unlock() {
   BtAppel_->setEnabled(true);
   Btcrendarb_->setEnabled(true);
   BtEnregistre_->setEnabled(true);
-  EditPasseword_->clear();
-  EditPasseword_->setEnabled(false);
   BtTache_->setEnabled(true);
   BpFrais_->setEnabled(true);
   BtCommi_->setEnabled(true);
   for (size_t i = 1; i < names_.size(); ++i) names_[i]->setEnabled(true);
+  // The password field goes out of reach: its focus goes to the committee's
+  // name, not to "Quitter", which the Enter typed after a password would press.
+  if (EditPasseword_->hasFocus()) names_[1]->setFocus();
+  EditPasseword_->clear();
+  EditPasseword_->setEnabled(false);
   // The tariffs and amounts, in the user's locale, saved with the rest.
   PanelParametres_->setEnabled(true);
   for (QLineEdit* field : numbers_) field->setEnabled(true);

@@ -23,6 +23,7 @@
 #include "scales/ui/ReportTexts.h"
 #include "scales/ui/TUtilGhaF.h"
 #include "support/FakePlatform.h"
+#include "support/ui/TypingSupport.h"
 #include "support/ui/WindowActivationSupport.h"
 
 namespace ked::test {
@@ -56,7 +57,7 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 
 // "19:46:30" printed as the templates print it: without the seconds.
 std::string HoursMinutes(int seconds) {
-  char text[6];
+  char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d", seconds / 3600, seconds / 60 % 60);
   return text;
 }
@@ -96,13 +97,7 @@ class GanaOnScreenModel : public ::testing::TestWithParam<unsigned> {
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) spin->selectAll();
     if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
-    // Accented letters as a French keyboard sends them: a key event with its text.
-    for (const QChar c : QString::fromStdString(keys)) {
-      if (c.unicode() < 128)
-        QTest::keyClick(field, c.toLatin1());
-      else
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    test::TypeKeys(field, QString::fromStdString(keys));
   }
 
   TypedNumber NumberKeys() {
@@ -213,19 +208,21 @@ class GanaOnScreenModel : public ::testing::TestWithParam<unsigned> {
     }
     if (field.time < 0) {
       auto* spin = static_cast<TypedSpinBox*>(field.field);
-      if (!field.number.value)
+      if (!field.number.value) {
         EXPECT_EQ(spin->refusal().toStdString(),
                   OutOfRangeMessage("Nombre d'étuis par mi-temps", kGanaBoards, field.number.keys))
             << field.number.keys;
-      else if (!field.sameText)
+      } else if (!field.sameText) {
         EXPECT_EQ(spin->refusal().toStdString(), "") << field.number.keys;
+      }
       return;
     }
     auto* edit = static_cast<TypedTimeEdit*>(field.field);
-    if (!field.typed.seconds)
+    if (!field.typed.seconds) {
       EXPECT_EQ(edit->refusal().toStdString(), NotATypedTimeMessage(field.typed.keys));
-    else if (!field.sameText)
+    } else if (!field.sameText) {
       EXPECT_EQ(edit->refusal().toStdString(), "") << field.typed.keys;
+    }
   }
 
   void TypeBoards(std::string& what) {

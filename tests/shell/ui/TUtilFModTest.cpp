@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "platform/FileIO.h"
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
+#include "support/ui/TypingSupport.h"
 #include "support/ui/WindowActivationSupport.h"
 
 namespace ked {
@@ -342,6 +344,45 @@ TEST_F(TUtilFModTest, ABadNumberStopsTheSaveWithItsMessageBeforeAnythingIsWritte
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "'22.5' n'est pas une valeur en virgule flottante correcte");
   EXPECT_EQ(ReadFileBytes(Ini()), kIni);
+}
+
+// A director types the password and, by habit, Enter: the window stays open
+// on the committee's name, ready for typing (Enter on "Quitter", where the
+// focus fell when the password field went out of reach, closed it).
+TEST_F(TUtilFModTest, EnterAfterThePasswordLeavesTheWindowOpenOnTheCommitteesName) {
+  Activate(*window);
+  QLineEdit* password = Control("EditPasseword");
+  password->setFocus();
+  QTest::keyClicks(password, "vermine");
+  ASSERT_TRUE(Unlocked());
+  ASSERT_EQ(QApplication::focusWidget(), Control("EdCpNm1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(window->isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  QTest::keyClicks(QApplication::focusWidget(), " et du Sud");
+  EXPECT_EQ(Control("EdCpNm1")->text(), "de l'Est et du Sud");
+}
+
+// A name typed between quotes, or with a blank at its end, is saved as typed
+// and shows so once read again from the file, however often it is saved.
+TEST_F(TUtilFModTest, ANameBetweenQuotesIsSavedAndShownAsTyped) {
+  Activate(*window);
+  Unlock();
+  QLineEdit* name = Control("EdCpNm1");
+  QLineEdit* contact = Control("EdCpNm11");
+  for (int save = 0; save < 3; ++save) {
+    if (save == 0) {
+      name->selectAll();
+      test::TypeKeys(name, "\"Comité Ouest\"");
+      contact->selectAll();
+      QTest::keyClicks(contact, "'Anne' ");
+    }
+    QTest::mouseClick(Button("BtEnregistrer"), Qt::LeftButton);
+    SwitchAwayAndBack();  // the fields read from the file again
+    EXPECT_EQ(name->text(), "\"Comité Ouest\"") << save;
+    EXPECT_EQ(ReadCommitteeConfig(Ini(), ctx.locale).refereeContact, "'Anne' ") << save;
+  }
+  EXPECT_TRUE(platform.CallsOf("ShowMessage").empty());
 }
 
 TEST_F(TUtilFModTest, QuitterHidesTheWindow) {

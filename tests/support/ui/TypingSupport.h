@@ -23,6 +23,17 @@ inline constexpr Qt::Key kCommitKeys[] = {Qt::Key_Tab, Qt::Key_Enter};
 
 inline const char* KeyName(Qt::Key key) { return key == Qt::Key_Tab ? "Tab" : "Entrée"; }
 
+// Keys typed as a French keyboard sends them: an accented letter is a key
+// event with its text (QTest::keyClicks takes ASCII alone).
+inline void TypeKeys(QWidget* field, const QString& keys) {
+  for (const QChar c : keys) {
+    if (c.unicode() < 128)
+      QTest::keyClick(field, c.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
 // The keys typed over the field's text; Qt::Key_unknown leaves the typing unfinished.
 inline void TypeInto(QWidget* field, const QString& keys, Qt::Key end) {
   ASSERT_NE(field, nullptr);
