@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -222,6 +223,8 @@ QWidget* TUtilFMod::BuildTemplatesPanel() {
 }
 
 void TUtilFMod::FormActivate() {
+  // Where the director was typing: given back below once the field is in reach again.
+  QPointer<QWidget> typingIn = focusWidget();
   BtEnregistrer_->setText(kSaveCaption);
   if (!session_.Activate(ctx_.ProgramFile(kConfigFileName))) return;  // typed work kept
   ShowConfiguration();
@@ -235,6 +238,7 @@ void TUtilFMod::FormActivate() {
   EditPasseword_->setEnabled(true);
   // Once given, the password holds for the rest of the program's session.
   if (session_.Unlocked()) Unlock();
+  if (typingIn && typingIn->isEnabled()) typingIn->setFocus();
 }
 
 void TUtilFMod::ShowConfiguration() {

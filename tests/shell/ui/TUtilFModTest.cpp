@@ -361,6 +361,15 @@ TEST_F(TUtilFModTest, EnterAfterThePasswordLeavesTheWindowOpenOnTheCommitteesNam
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
   QTest::keyClicks(QApplication::focusWidget(), " et du Sud");
   EXPECT_EQ(Control("EdCpNm1")->text(), "de l'Est et du Sud");
+  // Saved, back in the name, away to another window and back: the fields
+  // read from the file again, and the typing goes on where it was.
+  QTest::mouseClick(Button("BtEnregistrer"), Qt::LeftButton);
+  QTest::mouseClick(Control("EdCpNm1"), Qt::LeftButton);
+  SwitchAwayAndBack();
+  EXPECT_EQ(QApplication::focusWidget(), Control("EdCpNm1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  QTest::keyClicks(QApplication::focusWidget(), " !");
+  EXPECT_EQ(Control("EdCpNm1")->text(), "de l'Est et du Sud !");
 }
 
 // A name typed between quotes, or with a blank at its end, is saved as typed
