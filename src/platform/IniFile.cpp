@@ -47,12 +47,16 @@ std::string Folded(std::string_view name) {
   return folded;
 }
 
-std::string ValueOfLine(std::string_view line) {
-  std::string_view value = ParseKeyLine(line)->value;
+// A trimmed value without the pair of quotes around it, if any: what reading keeps.
+std::string_view Unquoted(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
     value = value.substr(1, value.size() - 2);
-  return Cp1252ToUtf8(value);
+  return value;
+}
+
+std::string ValueOfLine(std::string_view line) {
+  return Cp1252ToUtf8(Unquoted(ParseKeyLine(line)->value));
 }
 
 // A value holds one line: a line break would start a key of its own.
@@ -62,15 +66,11 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-// A value as its line holds it: a value that reading would change (blanks at
-// either end are trimmed, a pair of quotes around it taken off) goes between
-// double quotes, which reading takes off again; any other value is written bare.
+// A value as its line holds it: a value that reading would change (its blanks
+// trimmed, a pair of quotes around it taken off) goes between double quotes,
+// which reading takes off again; any other value is written bare.
 std::string StoredValue(std::string value) {
-  const bool blankAtEnd = !value.empty() && (value.front() == ' ' || value.front() == '\t' ||
-                                             value.back() == ' ' || value.back() == '\t');
-  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                      value.back() == value.front();
-  return blankAtEnd || quoted ? '"' + value + '"' : value;
+  return Unquoted(Trim(value)) == value ? value : '"' + value + '"';
 }
 
 }  // namespace
