@@ -135,11 +135,7 @@ TeamListImport ParseTeamList(std::string_view bytes) {
     }
   }
   // An odd list is completed so that every round pairs all teams.
-  if (pool.count % 2 == 1) {
-    t_equipe ghost;
-    ghost.nom2 = kGhostName;
-    pool.teams[++pool.count] = ghost;
-  }
+  if (pool.count % 2 == 1) pool.teams[++pool.count] = GhostTeam();
   if (state != State::AfterTeams) {
     result.missing = MissingAt(state, bytes);
     if (result.missing == MissingPart::EndOfTeams && pool.count > 0)

@@ -25,6 +25,14 @@ struct t_equipe {
   bool operator==(const t_equipe&) const = default;
 };
 
+// The team a list read with an odd count is completed with: the ghost's name,
+// every number 0.
+inline t_equipe GhostTeam() {
+  t_equipe ghost;
+  ghost.nom2 = kGhostName;
+  return ghost;
+}
+
 // nom1 + " " + nom2 + " " + nom3, both blanks always there.
 inline std::string TeamName(const t_equipe& team) {
   return team.nom1 + " " + team.nom2 + " " + team.nom3;

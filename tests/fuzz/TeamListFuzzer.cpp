@@ -20,20 +20,13 @@ namespace {
 using namespace ked;
 using ked::fuzz::Sandbox;
 
-// The ghost the reader adds to an odd list: its name, every number 0.
-t_equipe AddedGhost() {
-  t_equipe ghost;
-  ghost.nom2 = kGhostName;
-  return ghost;
-}
-
 // The list as the federation's site lays it out, from what was read.
 std::string FederationLayout(const Pool& pool) {
   std::string text = "#INTITULE\r\nPAS;2026;B;12;Coupe;Division;Poule\r\n\r\n#INSCRITS_GROUPE\r\n";
   for (int i = 1; i <= pool.count; ++i) {
     const t_equipe& t = pool.teams[i];
     // Only the ghost the reader added is left out: a team listed under its name stays.
-    if (i == pool.count && t == AddedGhost()) break;
+    if (i == pool.count && t == GhostTeam()) break;
     text += std::to_string(i) + ";" + std::to_string(t.indice) + ";" + std::to_string(t.pte) + ";" +
             std::to_string(t.ptp) + ";" + std::to_string(t.entite) + ";L;2026;" +
             Utf8ToCp1252(t.nom1) + ";" + Utf8ToCp1252(t.nom2) + ";" + Utf8ToCp1252(t.nom3) + "\r\n";
