@@ -92,12 +92,7 @@ class GanaOnScreenModel : public ::testing::TestWithParam<unsigned> {
 
   // The keys one by one over the field's text, as the director types them.
   void Type(QWidget* field, const std::string& keys) {
-    if (!window.isActiveWindow()) Activate(window);
-    field->setFocus(Qt::MouseFocusReason);
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) spin->selectAll();
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    test::TypeKeys(field, QString::fromStdString(keys));
+    test::TypeInto(field, QString::fromStdString(keys), Qt::Key_unknown);
   }
 
   TypedNumber NumberKeys() {

@@ -43,7 +43,7 @@ inline void TypeInto(QWidget* field, const QString& keys, Qt::Key end) {
   if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) spin->selectAll();
   if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
   QTest::keyClick(field, Qt::Key_Backspace);
-  if (!keys.isEmpty()) QTest::keyClicks(field, keys);
+  TypeKeys(field, keys);
   if (end != Qt::Key_unknown) QTest::keyClick(field, end);
 }
 
