@@ -92,14 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Its value is another key's, as read, quotes and blanks included: a value
   // written reads back as it was. (Except after a key that starts with "[": a
   // "]" in its value makes its line a section's, in any ini file.)
-  const auto OneLine = [](const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; };
+  const auto OnOneLine = [](const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; };
   for (std::size_t i = 4; i < names.size(); ++i)
-    if (OneLine(names[i].first + names[i].second)) {
+    if (OnOneLine(names[i].first + names[i].second)) {
       const std::optional<std::string>& other = before[(i + 1) % names.size()];
       const bool opensSection = names[i].second.starts_with('[') && other &&
                                 other->find(']') != std::string::npos;
       entries.push_back({names[i].first, names[i].second,
-                         other && OneLine(*other) && !opensSection ? *other : "valeur « écrite »"});
+                         other && OnOneLine(*other) && !opensSection ? *other : "valeur « écrite »"});
       break;
     }
   const FileResult written = WriteIniValues(entries, file);

@@ -378,14 +378,9 @@ TEST_F(TUtilFModTest, ANameBetweenQuotesIsSavedAndShownAsTyped) {
   Activate(*window);
   Unlock();
   QLineEdit* name = Control("EdCpNm1");
-  QLineEdit* contact = Control("EdCpNm11");
+  test::TypeInto(name, "\"Comité Ouest\"", Qt::Key_unknown);
+  test::TypeInto(Control("EdCpNm11"), "'Anne' ", Qt::Key_unknown);
   for (int save = 0; save < 3; ++save) {
-    if (save == 0) {
-      name->selectAll();
-      test::TypeKeys(name, "\"Comité Ouest\"");
-      contact->selectAll();
-      QTest::keyClicks(contact, "'Anne' ");
-    }
     QTest::mouseClick(Button("BtEnregistrer"), Qt::LeftButton);
     SwitchAwayAndBack();  // the fields read from the file again
     EXPECT_EQ(name->text(), "\"Comité Ouest\"") << save;
