@@ -25,27 +25,29 @@ bool LongWork::Start(Job job) {
   if (worker_.joinable()) worker_.join();
   stop_ = std::stop_source();
   done_.store(0, std::memory_order_relaxed);
+  failure_.clear();
   running_ = true;
   const auto body = [this, job = std::move(job), token = stop_.get_token()] {
-    QString failure;
     try {
       job(token, [this](uint64_t done) { done_.store(done, std::memory_order_relaxed); });
     } catch (const std::bad_alloc&) {
-      failure = LongWorkFailureMessage(QString::fromUtf8("mémoire insuffisante"));
+      failure_ = LongWorkFailureMessage(QString::fromUtf8("mémoire insuffisante"));
     } catch (const std::exception& e) {
-      failure = LongWorkFailureMessage(QString::fromLocal8Bit(e.what()));
+      failure_ = LongWorkFailureMessage(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-      failure = LongWorkFailureMessage(QString::fromUtf8("erreur inconnue"));
+      failure_ = LongWorkFailureMessage(QString::fromUtf8("erreur inconnue"));
     }
-    // Back on the window's thread; dropped if this object is gone by then.
-    QMetaObject::invokeMethod(this, [this, failure] { End(failure); }, Qt::QueuedConnection);
+    // Back on the window's thread, which reads failure_ once it has joined this
+    // one; dropped if this object is gone by then. Called by name, so the call
+    // carries nothing built on this thread that the window's thread reads.
+    QMetaObject::invokeMethod(this, "WorkerEnded", Qt::QueuedConnection);
   };
   try {
     worker_ = StartWorker(body);
   } catch (const std::exception& e) {
     // No thread to be had: the program goes on, and says so.
-    const QString failure = LongWorkFailureMessage(QString::fromLocal8Bit(e.what()));
-    QMetaObject::invokeMethod(this, [this, failure] { End(failure); }, Qt::QueuedConnection);
+    failure_ = LongWorkFailureMessage(QString::fromLocal8Bit(e.what()));
+    QMetaObject::invokeMethod(this, "WorkerEnded", Qt::QueuedConnection);
     return true;
   }
   tick_.start();
@@ -60,12 +62,12 @@ std::jthread LongWork::StartWorker(std::function<void()> body) {
 
 void LongWork::Stop() { stop_.request_stop(); }
 
-void LongWork::End(const QString& failure) {
+void LongWork::WorkerEnded() {
   if (worker_.joinable()) worker_.join();
   tick_.stop();
   running_ = false;
   emit ticked(Done());
-  emit finished(stop_.stop_requested(), failure);
+  emit finished(stop_.stop_requested(), failure_);
 }
 
 }  // namespace ked

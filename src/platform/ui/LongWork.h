@@ -50,13 +50,18 @@ class LongWork : public QObject {
   // Starts the worker thread (tests make it fail).
   virtual std::jthread StartWorker(std::function<void()> body);
 
+ private slots:
+  // On the window's thread, once the worker has ended or could not start.
+  void WorkerEnded();
+
  private:
-  void End(const QString& failure);
 
   QTimer tick_;
   std::atomic<uint64_t> done_{0};
   std::stop_source stop_;
   std::jthread worker_;
+  // Written by the worker, read once it is joined.
+  QString failure_;
   bool running_ = false;
 };
 
