@@ -25,16 +25,21 @@ TEST_F(DesktopTest, ABoxOfAWindowMovedToTheRightStandsOverIt) {
   Click(window, "Calcul");
 
   QPoint boxCentre, windowCentre;
+  QRect boxGeometry;
   WhenDialogShows([&](QWidget* question) {
-    WhenDialogShows([&](QWidget* refusal) { Press(refusal, "&Oui"); });
+    // The window manager's frame reaches Qt a moment after the box is active.
+    EXPECT_TRUE(WaitForSettledFrame(*question));
     boxCentre = question->frameGeometry().center();
+    boxGeometry = question->geometry();
     windowCentre = window.frameGeometry().center();
+    WhenDialogShows([&](QWidget* refusal) { Press(refusal, "&Oui"); });
     Press(question, "&Oui");
   });
   Click(window, "Optimisation");
   EXPECT_LT((boxCentre - windowCentre).manhattanLength(), 60)
       << "box at " << boxCentre.x() << "," << boxCentre.y() << ", window at " << windowCentre.x()
-      << "," << windowCentre.y();
+      << "," << windowCentre.y() << ", box's own area at " << boxGeometry.x() << ","
+      << boxGeometry.y() << " " << boxGeometry.width() << "x" << boxGeometry.height();
 }
 
 }  // namespace
