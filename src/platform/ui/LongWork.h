@@ -55,12 +55,12 @@ class LongWork : public QObject {
   void WorkerEnded();
 
  private:
-
   QTimer tick_;
   std::atomic<uint64_t> done_{0};
   std::stop_source stop_;
   std::jthread worker_;
-  // Written by the worker, read once it is joined.
+  // Written by the worker (or by Start when no worker starts), read by
+  // WorkerEnded once the worker is joined.
   QString failure_;
   bool running_ = false;
 };
